@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace Corvalen::Field {
+
+/// Starts and stops music at set times after the field has appeared. At most one cue fires in a frame.
+class EventBGMController : public Engine::Component {
+public:
+    struct BGMControll {
+        enum class ControllType { Play = 0, Stop = 1 };
+
+        float time = 1;  ///< Scaled seconds.
+        ControllType controll = ControllType::Play;
+        std::string bgmKey;
+        float fadeTime = 1;
+        bool isLoop = true;
+        float startTime = 0;  ///< Seconds into the clip.
+
+        void Describe(Engine::Fields& fields);
+    };
+
+    void Describe(Engine::Fields& fields) override;
+
+private:
+    void Update() override;
+
+    std::vector<BGMControll> controllList;
+    float currentTime = 0;
+};
+
+}  // namespace Corvalen::Field
