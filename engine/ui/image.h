@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout/layout_element.h"
+
+namespace Engine {
+
+class Sprite;
+
+/// Shows a sprite, or a plain rectangle when it has never had one.
+class Image : public Graphic, public ILayoutElement {
+public:
+    /// A sprite with borders is sliced unless the type says otherwise.
+    enum class Type { Sliced = 0, Simple = 1, Filled = 2 };
+    enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
+
+    void Describe(Fields& fields) override;
+
+    const AssetRef<Sprite>& GetSprite() const { return sprite; }
+    /// Taking the sprite away leaves the image empty.
+    void SetSprite(AssetRef<Sprite> newSprite);
+    float FillAmount() const { return fillAmount; }
+    /// Clamped to 0-1.
+    void SetFillAmount(float amount);
+
+    /// The size of the sprite as it was drawn.
+    float PreferredSize(Axis axis) override;
+
+protected:
+    void BuildMesh(GraphicMesh& mesh, const Rect& rect) override;
+
+private:
+    Vector2 SpriteSize() const;
+    void AddSlices(GraphicMesh& mesh, const Rect& area, const Rect& uv) const;
+    void AddFilled(GraphicMesh& mesh, const Rect& area, const Rect& uv) const;
+
+    AssetRef<Sprite> sprite;
+    Type type = Type::Sliced;
+    bool preserveAspect = false;
+    float borderScale = 1;
+    bool fillCenter = true;
+    FillMethod fillMethod = FillMethod::Radial360;
+    float fillAmount = 1;
+    bool fillReversed = false;
+
+    bool expectsSprite = false;
+};
+
+}  // namespace Engine

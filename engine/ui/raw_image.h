@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+
+/// Shows any texture, such as a photo or a camera's target; nothing without one.
+class RawImage : public Graphic {
+public:
+    void Describe(Fields& fields) override;
+
+    const AssetRef<Texture>& GetTexture() const { return texture; }
+    void SetTexture(AssetRef<Texture> newTexture);
+    /// The part that is shown, in fractions of the texture.
+    void SetUvRect(const Rect& part);
+
+protected:
+    void BuildMesh(GraphicMesh& mesh, const Rect& rect) override;
+
+private:
+    AssetRef<Texture> texture;
+    Rect uvRect{0, 0, 1, 1};
+    bool preserveAspect = false;
+};
+
+}  // namespace Engine
