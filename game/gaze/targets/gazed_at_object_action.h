@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "game/gaze/targets/gazed_at_base_action.h"
+#include "game/gaze/targets/object_action.h"
+
+namespace Corvalen::ModelController {
+
+/// The gaze target of characters and objects. It has one list of actions for the normal mode and one for the camera
+/// mode, and carries out the first of the list whose conditions held when it last chose.
+class GazedAtObjectAction : public GazedAtBaseAction {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    const std::vector<ObjectAction>& ActionList() const { return actionList; }
+    const std::vector<ObjectAction>& CameraActionList() const { return cameraActionList; }
+
+    /// Chooses both actions anew and runs the field's condition checks: at start, and after any decision in the field.
+    void SetActionAll();
+    /// The decision of a field's first event: no gaze and no sound, and the reticle is left off.
+    Engine::Routine ForceStartDecisionActionCoroutine();
+
+protected:
+    void Start() override;
+    void OnGazedAtAction(bool isGazed) override;
+    Engine::Routine StartDecisionActionCoroutine() override;
+
+private:
+    static ObjectAction* FindAction(std::vector<ObjectAction>& list);
+    /// Returns whether the action decides anything. `action` may be null.
+    bool SetAction(ObjectAction* action);
+
+    Engine::Routine NormalDecisionCoroutine();
+    Engine::Routine CameraDecisionCoroutine();
+    /// Runs the action's decision, then waits until the player has left the event mode.
+    Engine::Routine CarryOut(ObjectAction* action);
+    static Engine::Routine WaitDecisionSe();
+    static Engine::Routine WaitDefaultAnimationFor(ObjectAction* action);
+    bool IsPauseWindowDecision() const;
+    void ChooseActionsInField();
+
+    std::vector<ObjectAction> actionList;
+    std::vector<ObjectAction> cameraActionList;
+    // Entries of the two lists, or null.
+    ObjectAction* currentAction = nullptr;
+    ObjectAction* currentCameraAction = nullptr;
+};
+
+}  // namespace Corvalen::ModelController
