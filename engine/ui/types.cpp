@@ -1,0 +1,9 @@
+#include "engine/ui/types.h"
+
+#include "engine/assets/type_registry.h"
+
+namespace Engine {
+
+void RegisterUITypes(TypeRegistry&) {}
+
+}  // namespace Engine
