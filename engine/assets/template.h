@@ -13,7 +13,7 @@ class Template : public Asset {
 public:
     Template() = default;
     /// From a description built in code, such as a model's. `owner` is kept as long as the template.
-    explicit Template(Node description, AssetRef<Asset> owner = {});
+    explicit Template(const Node& description, AssetRef<Asset> owner = {});
 
     /// Takes the description and resolves the templates that it nests. Throws ContentError.
     void Read(const Node& description);

@@ -26,6 +26,8 @@ enum class SystemLanguage {
 
 /// The language of a locale name such as "zh_TW.UTF-8".
 SystemLanguage LanguageOfLocale(std::string_view locale);
+/// The language of this process's locale: LC_ALL, else LC_MESSAGES, else LANG.
+SystemLanguage EnvironmentLanguage();
 
 struct DateTime {
     int year = 2000, month = 1, day = 1, hour = 12, minute = 0, second = 0;

@@ -18,6 +18,9 @@ struct Touch {
 /// "Down" and "Up" hold for the one frame of the change, and a press and its release never share a frame.
 namespace Input {
 
+/// Begins to listen to the host. Registering the input types does this, so that no event is missed.
+void Start();
+
 bool GetKey(KeyCode key);
 bool GetKeyDown(KeyCode key);
 bool GetKeyUp(KeyCode key);

@@ -27,8 +27,10 @@ enum class Phase {
 class Application {
 public:
     explicit Application(Host& host);
-    /// Tells the components that the application quits, then destroys every object.
     ~Application();
+
+    /// Tells the components that the application quits, then destroys every object. The destructor does so too.
+    void Shutdown();
 
     void Step();
     /// Steps until a quit is requested and returns the exit code.

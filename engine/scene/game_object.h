@@ -94,12 +94,11 @@ public:
     /// Null for a root.
     GameObject* ParentObject() const;
 
-    /// Declares the operation `SetActive`.
-    void Describe(Fields& fields) override;
-
     /// For building a tree: an object that counts as inactive, with all below it, until `Wake`.
     static Ref<GameObject> CreateAsleep(std::string name, const Ref<Transform>& parent);
     void Wake();
+    /// Takes the children of a sleeping object out of it and wakes them together, as root objects.
+    void WakeChildrenAsRoots();
 
 private:
     friend class Transform;

@@ -105,4 +105,7 @@ private:
     std::shared_ptr<const bool> alive;
 };
 
+template <class T>
+Ref(T*) -> Ref<T>;
+
 }  // namespace Engine

@@ -1,0 +1,70 @@
+#include "engine/scene/scheduler.h"
+
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+
+namespace Engine {
+namespace {
+
+void Report(const RoutineTask& task, const std::exception& error) {
+    const std::string host = task.host ? task.host->GetGameObject()->Path() + ":" + task.host->TypeName() : "no host";
+    LogError("routine on " + host + ": " + error.what());
+}
+
+}  // namespace
+
+RoutineHandle Scheduler::Start(Routine routine, Component& host, std::uint32_t hostGeneration) {
+    if (routine.await_ready()) return {};
+    const auto task = std::make_shared<RoutineTask>();
+    task->innermost = routine.handle;
+    task->innermost.promise().task = task.get();
+    task->root = std::move(routine);
+    task->host = &host;
+    task->hostGeneration = hostGeneration;
+    tasks.push_back(task);
+    Resume(*task);
+    return RoutineHandle(task);
+}
+
+void Scheduler::Resume(RoutineTask& task) {
+    try {
+        if (task.wait && !task.wait->IsOver()) return;
+        // A condition is game code too, and may have stopped its own routine.
+        if (!task.IsLive()) return;
+        task.wait = nullptr;
+        task.innermost.resume();
+        task.suspendedFrame = Time::FrameCount();
+        if (!task.root.handle.done()) return;
+        task.isOver = true;
+        task.root.await_resume();
+    } catch (const std::exception& error) {
+        task.isOver = true;
+        Report(task, error);
+    }
+}
+
+void Scheduler::RunFrameStep() {
+    const std::int64_t frame = Time::FrameCount();
+    for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
+        RoutineTask& task = *tasks[i];
+        if (task.IsLive() && task.suspendedFrame < frame && !task.wait->IsEndOfFrame()) Resume(task);
+    }
+    FreeEnded();
+}
+
+void Scheduler::RunEndOfFrame() {
+    for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
+        RoutineTask& task = *tasks[i];
+        if (task.IsLive() && task.wait->IsEndOfFrame()) Resume(task);
+    }
+}
+
+void Scheduler::FreeEnded() {
+    // The destructors of a routine's locals may start other routines, so the list is put in order first.
+    for (auto& task : tasks)
+        if (!task->IsLive()) ended.push_back(std::move(task));
+    std::erase(tasks, nullptr);
+    ended.clear();
+}
+
+}  // namespace Engine
