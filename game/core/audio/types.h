@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Corvalen {
+
+void RegisterCoreAudioTypes(Engine::TypeRegistry& types);
+
+}  // namespace Corvalen

@@ -1,0 +1,22 @@
+#include "tools/bake/bakers.h"
+
+#include "tools/bake/copies.h"
+#include "tools/bake/sound/effects.h"
+#include "tools/bake/sound/music.h"
+#include "tools/bake/sound/voices.h"
+#include "tools/bake/text/text_data.h"
+
+namespace Bake {
+
+std::vector<Baker> AllBakers() {
+    // Jobs start in this order, so the slow kinds come first.
+    return {
+        {.name = "music", .plan = PlanMusic, .code = {"sound/music", "sound/signal"}},
+        {.name = "effects", .plan = PlanEffects, .code = {"sound/"}},
+        {.name = "voices", .plan = PlanVoices, .code = {"sound/voices", "sound/signal"}},
+        {.name = "text data", .plan = PlanTextData, .code = {"text/text_data"}, .isWorthCaching = false},
+        {.name = "copies", .plan = PlanCopies, .code = {"copies"}, .isWorthCaching = false},
+    };
+}
+
+}  // namespace Bake

@@ -1,0 +1,45 @@
+#include "tools/bake/text/text_data.h"
+
+#include <fmt/format.h>
+
+#include "tools/bake/frame/plan.h"
+#include "tools/bake/text/text_table.h"
+
+namespace Bake {
+namespace {
+
+/// The asset's field for each of `Languages`.
+constexpr std::array<std::string_view, Languages.size()> LanguageFields = {"jajp",   "enus", "zhHans",
+                                                                           "zhHant", "koKr", "frFr"};
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char character : text) {
+        if (static_cast<unsigned char>(character) < ' ') {
+            quoted += fmt::format("\\x{:02x}", static_cast<int>(character));
+            continue;
+        }
+        if (character == '"' || character == '\\') quoted += '\\';
+        quoted += character;
+    }
+    return quoted + '"';
+}
+
+}  // namespace
+
+void PlanTextData(Plan& plan) {
+    const auto& entries = plan.Shared<TextTable>().Entries();
+    std::string yaml = entries.empty() ? "type: TextData\ntextDataList: []\n" : "type: TextData\ntextDataList:\n";
+    for (const auto& [id, entry] : entries) {
+        yaml += fmt::format("- textID: {}\n", Quoted(id));
+        if (!entry.talker.empty()) yaml += fmt::format("  talkerTextID: {}\n", Quoted(entry.talker));
+        for (size_t language = 0; language < Languages.size(); ++language) {
+            yaml += fmt::format("  {}: {}\n", LanguageFields[language], Quoted(entry.texts[language]));
+        }
+    }
+    plan.Add({.name = "Data/TextData", .settings = yaml, .work = [yaml](Workspace& workspace) {
+                  workspace.Write("Data/TextData.yaml", yaml);
+              }});
+}
+
+}  // namespace Bake
