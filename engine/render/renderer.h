@@ -52,6 +52,7 @@ protected:
         Texture* texture = nullptr;
         Color tint = Color::White;
         bool castsWhenTransparent = false;
+        float margin = 0;  ///< How far its shader moves vertices out of the mesh's bounds.
     };
 
     void OnEnable() override;

@@ -1,0 +1,298 @@
+#include "engine/render/pipeline/render_system.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/base/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/pipeline/lighting.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+
+namespace Engine {
+namespace {
+
+/// Shader clocks start again after this many seconds, before floats get too coarse for smooth motion.
+constexpr double ClockPeriod = 4 * 3600;
+
+template <class Interface>
+Interface* FindRunning(const Camera& camera) {
+    for (const auto& component : camera.GetGameObject()->Components())
+        if (auto* match = dynamic_cast<Interface*>(component.get()); match && component->IsActiveAndEnabled())
+            return match;
+    return nullptr;
+}
+
+void AfterCamera(const Camera& camera) {
+    if (auto* hook = FindRunning<IPostRender>(camera)) Guarded("OnPostRender", [&] { hook->OnPostRender(); });
+}
+
+PixelRect Whole(const Texture& texture) {
+    return {0, 0, texture.Width(), texture.Height()};
+}
+
+PixelRect WholeScreen() {
+    return {0, 0, Screen::Width(), Screen::Height()};
+}
+
+PixelRect AreaOf(const Camera& camera) {
+    const Rect rect = camera.GetPixelRect();
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), camera.PixelWidth(), camera.PixelHeight()};
+}
+
+Vector4 Clock(PixelRect viewport) {
+    return {std::fmod(Time::Now(), ClockPeriod), std::fmod(Time::UnscaledNow(), ClockPeriod), viewport.width,
+            viewport.height};
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem()
+    : hasGraphics(Application::GetHost().HasGraphics()),
+      painter(hasGraphics ? Gpu::CreateGlesDevice() : Gpu::CreateNullDevice()) {
+    Application::AddStep(Phase::Drawing, [this] { Step(); });
+}
+
+void RenderSystem::Step() {
+    if (hasGraphics && drawsFrames) {
+        DrawEverything();
+        Application::GetHost().Present();
+    } else {
+        areTargetsBehind = hasGraphics;
+        std::erase_if(coldMaterials, [](const auto& material) { return material.expired(); });
+    }
+    cameras.ForEach(AfterCamera);
+}
+
+void RenderSystem::DrawEverything() {
+    WarmUp();
+    painter.TakeStatistics();
+    ListCameras();
+    PrepareScene();
+    DrawTargetCameras();
+    DrawScreenCameras();
+    DrawOverlay();
+    lastFrame = painter.TakeStatistics();
+    std::erase_if(surfaces, [](const Scratch& surface) { return !surface.isUsed; });
+    for (Scratch& surface : surfaces) surface.isUsed = false;
+}
+
+void RenderSystem::DrawNow(Camera& camera) {
+    if (hasGraphics) {
+        ListCameras();
+        shadowCameras.assign(1, &camera);
+        PrepareScene();
+        // What this camera sees may itself show a texture that skipped frames have not filled.
+        if (areTargetsBehind) DrawTargetCameras();
+        DrawIntoTarget(camera);
+    }
+    AfterCamera(camera);
+}
+
+void RenderSystem::CatchUp() {
+    if (!areTargetsBehind) return;
+    ListCameras();
+    PrepareScene();
+    DrawTargetCameras();
+}
+
+void RenderSystem::Blit(Texture& source, RenderTexture* destination, Material* material) {
+    if (&source == destination) return;
+    if (dynamic_cast<RenderTexture*>(&source)) CatchUp();
+    if (destination)
+        painter.Blit(source, &destination->TargetOn(painter.Device()), Whole(*destination), material);
+    else
+        painter.Blit(source, nullptr, screenArea, material);
+}
+
+std::vector<Color32> RenderSystem::Read(RenderTexture* source, PixelRect area) {
+    CatchUp();
+    std::vector<Color32> pixels(static_cast<std::size_t>(area.width) * area.height);
+    painter.Device().Read(source ? &source->TargetOn(painter.Device()) : nullptr, area, pixels);
+    for (Color32& pixel : pixels) pixel.a = 255;
+    return pixels;
+}
+
+void RenderSystem::WarmUpSoon(const AssetRef<Material>& material) {
+    if (hasGraphics) coldMaterials.push_back(material);
+}
+
+void RenderSystem::WarmUp() {
+    if (coldMaterials.empty()) return;
+    // A driver compiles for the kind of target too, so rehearse on one like the real ones.
+    RenderTexture stage(4, 4, QualitySettings::Current().antiAliasing);
+    for (const auto& cold : std::exchange(coldMaterials, {})) {
+        const std::shared_ptr<Material> material = cold.lock();
+        if (!material || !material->GetShader()) continue;
+        painter.Begin({.target = &stage.TargetOn(painter.Device()), .viewport = Whole(stage)}, {});
+        painter.Rehearse(*material);
+        if (!material->GetShader()->Source().isForOverlay) continue;
+        painter.Begin({.viewport = WholeScreen()}, {});
+        painter.Rehearse(*material);
+    }
+}
+
+void RenderSystem::ListCameras() {
+    orderedCameras.clear();
+    shadowCameras.clear();
+    cameras.ForEach([&](Camera& camera) {
+        const auto depthOf = [](const Ref<Camera>& each) { return each->Depth(); };
+        orderedCameras.emplace(std::ranges::upper_bound(orderedCameras, camera.Depth(), {}, depthOf), &camera);
+        if (!camera.isStill) shadowCameras.push_back(&camera);
+    });
+}
+
+void RenderSystem::PrepareScene() {
+    items.clear();
+    renderers.ForEach([&](Renderer& renderer) { AddItems(renderer); });
+    sources.ForEach([](DrawSource& source) { source.PrepareToDraw(); });
+    sceneView = {};
+    const Light* sun = GatherLighting(lights, sceneView);
+    shadows = sun ? shadowMap.Draw(painter, *sun, items, shadowCameras, sceneView) : nullptr;
+}
+
+void RenderSystem::AddItems(Renderer& renderer) {
+    const Renderer::Shape shape = renderer.BuildShape();
+    if (!shape.mesh || shape.mesh->GetBounds().IsEmpty()) return;
+    Bounds bounds = shape.mesh->GetBounds().Transformed(shape.matrix);
+    bounds = {bounds.min - shape.margin, bounds.max + shape.margin};
+    const ShadowCastingMode mode = renderer.shadowCastingMode;
+
+    for (int part = 0; part < std::min<int>(shape.mesh->PartCount(), renderer.materials.size()); ++part) {
+        Material* material = renderer.materials[part].Get();
+        if (!material) continue;
+        const bool isSolid = !material->State().IsTransparent() || shape.castsWhenTransparent;
+        items.push_back(
+            {.draw = {.mesh = shape.mesh,
+                      .range = shape.mesh->PartRange(part),
+                      .material = material,
+                      .texture = shape.texture,
+                      .matrix = shape.matrix,
+                      .tint = shape.tint,
+                      .sortingOrder = renderer.sortingOrder,
+                      .sortPosition = bounds.Center(),
+                      .lightmapIndex = renderer.lightmapIndex,
+                      .lightmapScaleOffset = renderer.lightmapScaleOffset},
+             .bounds = bounds,
+             .layer = renderer.GetGameObject()->Layer(),
+             .isSeen = mode != ShadowCastingMode::ShadowsOnly,
+             .castsShadow = mode == ShadowCastingMode::ShadowsOnly || (mode == ShadowCastingMode::On && isSolid)});
+    }
+}
+
+void RenderSystem::DrawTargetCameras() {
+    areTargetsBehind = false;
+    for (const Ref<Camera>& camera : orderedCameras) {
+        if (!camera->TargetTexture()) continue;
+        const int version = RenderSettings::Version();
+        if (camera->isStill && std::exchange(camera->drawnSettingsVersion, version) == version) continue;
+        DrawIntoTarget(*camera);
+    }
+}
+
+void RenderSystem::DrawIntoTarget(Camera& camera) {
+    const AssetRef<RenderTexture> target = camera.TargetTexture();
+    IImageStep* step = FindRunning<IImageStep>(camera);
+    RenderTexture& surface = step ? Surface(target->Width(), target->Height(), target->Samples()) : *target;
+    DrawView(camera, surface);
+    if (step) Guarded("OnRenderImage", [&] { step->OnRenderImage(surface, target.Get()); });
+}
+
+void RenderSystem::DrawScreenCameras() {
+    int coveredPixels = 0;
+    for (const Ref<Camera>& camera : orderedCameras)
+        if (!camera->TargetTexture() && camera->ClearFlags() != CameraClearFlags::Depth)
+            coveredPixels += camera->PixelWidth() * camera->PixelHeight();
+    if (coveredPixels != Screen::Width() * Screen::Height())
+        painter.Begin({.viewport = WholeScreen(), .clearColor = Color::Black}, {});
+
+    // A picture goes to the window only once no further camera draws over it.
+    RenderTexture* waiting = nullptr;
+    const auto show = [&] {
+        if (waiting)
+            painter.Device().CopyToWindow(std::exchange(waiting, nullptr)->TargetOn(painter.Device()), screenArea);
+    };
+    for (const Ref<Camera>& camera : orderedCameras) {
+        if (camera->TargetTexture()) continue;
+        const PixelRect area = AreaOf(*camera);
+        const glm::ivec2 size = glm::max(glm::round(camera->GetPixelRect().Size() * camera->ResolutionScale()), 1.0f);
+        const int samples = camera->Samples() > 0 ? camera->Samples() : QualitySettings::Current().antiAliasing;
+        RenderTexture& surface = Surface(size.x, size.y, samples);
+        if (area != screenArea || &surface != waiting) show();
+        screenArea = area;
+        if (!waiting && camera->ClearFlags() == CameraClearFlags::Depth)
+            painter.Begin({&surface.TargetOn(painter.Device()), Whole(surface), camera->BackgroundColor()}, {});
+        DrawView(*camera, surface);
+
+        IImageStep* step = FindRunning<IImageStep>(*camera);
+        if (step) Guarded("OnRenderImage", [&] { step->OnRenderImage(surface, nullptr); });
+        waiting = step ? nullptr : &surface;
+    }
+    show();
+}
+
+void RenderSystem::DrawView(const Camera& camera, RenderTexture& surface) {
+    Gpu::ViewUniforms view = sceneView;
+    view.viewProjection = camera.ViewProjection();
+    view.cameraToWorld = camera.CameraToWorld();
+    view.time = Clock(Whole(surface));
+
+    const Frustum frustum(view.viewProjection);
+    list.clear();
+    for (const SceneItem& item : items)
+        if (item.isSeen && camera.CullingMask().Contains(item.layer) && frustum.Touches(item.bounds))
+            list.push_back(item.draw);
+    sources.ForEach([&](DrawSource& source) { source.CollectDraws(camera, list); });
+
+    order.clear();
+    for (int i = 0; i < std::ssize(list); ++i) {
+        if (!list[i].mesh || !list[i].material) continue;
+        const RenderState& state = list[i].material->State();
+        const float distance = glm::distance(list[i].sortPosition, Vector3(view.cameraToWorld[3]));
+        if (std::isnan(distance)) continue;
+        order.push_back({state.IsTransparent(), list[i].sortingOrder, state.queue,
+                         state.IsTransparent() ? -distance : distance, i});
+    }
+    std::ranges::sort(order);
+
+    Material* sky = camera.ClearFlags() == CameraClearFlags::Skybox ? RenderSettings::Skybox().Get() : nullptr;
+    Gpu::Pass pass{.target = &surface.TargetOn(painter.Device()),
+                   .viewport = Whole(surface),
+                   .clearDepth = true,
+                   .shadowMap = shadows};
+    if (!sky && camera.ClearFlags() != CameraClearFlags::Depth) pass.clearColor = camera.BackgroundColor();
+    painter.Begin(pass, view);
+
+    auto next = order.begin();
+    for (; next != order.end() && !next->isTransparent; ++next) painter.Draw(list[next->index]);
+    if (sky) painter.Draw({&skyBox, skyBox.PartRange(0), sky});
+    for (; next != order.end(); ++next) painter.Draw(list[next->index]);
+}
+
+void RenderSystem::DrawOverlay() {
+    list.clear();
+    sources.ForEach([&](DrawSource& source) { source.CollectOverlay(list); });
+    order.clear();
+    for (int i = 0; i < std::ssize(list); ++i)
+        if (list[i].mesh && list[i].material) order.push_back({true, list[i].sortingOrder, 0, 0, i});
+    std::ranges::sort(order);
+
+    Gpu::ViewUniforms view;
+    view.viewProjection = glm::orthoLH_NO(0.0f, Screen::Size().x, 0.0f, Screen::Size().y, -1.0f, 1.0f);
+    view.viewProjection[2][2] = 0;
+    view.time = Clock(WholeScreen());
+    painter.Begin({.viewport = WholeScreen()}, view);
+    for (const SortKey& key : order) painter.Draw(list[key.index]);
+}
+
+RenderTexture& RenderSystem::Surface(int width, int height, int samples) {
+    for (Scratch& surface : surfaces) {
+        const RenderTexture& texture = *surface.texture;
+        if (texture.Width() != width || texture.Height() != height || texture.Samples() != samples) continue;
+        surface.isUsed = true;
+        return *surface.texture;
+    }
+    return *surfaces.emplace_back(MakeAsset<RenderTexture>(width, height, samples)).texture;
+}
+
+}  // namespace Engine

@@ -1,0 +1,102 @@
+#include "engine/render/texture.h"
+
+#include <cstring>
+
+#include "engine/assets/fields.h"
+#include "engine/render/pipeline/render_system.h"
+#include "engine/render/sprite.h"
+
+namespace Engine {
+
+void Texture::SetFilterMode(FilterMode mode) {
+    isSamplingStale |= std::exchange(filter, mode) != mode;
+}
+
+void Texture::SetWrapMode(TextureWrapMode mode) {
+    isSamplingStale |= std::exchange(wrap, mode) != mode;
+}
+
+Gpu::Texture& Texture::OnDevice(Gpu::Device& device) {
+    Gpu::Texture& texture = Upload(device);
+    if (std::exchange(isSamplingStale, false)) texture.SetSampling(filter, wrap);
+    return texture;
+}
+
+Texture2D::Texture2D(int width, int height) : bitmap{std::max(width, 1), std::max(height, 1)} {
+    bitmap.bytes.resize(static_cast<std::size_t>(Width()) * Height() * 4);
+    for (std::size_t i = 3; i < bitmap.bytes.size(); i += 4) bitmap.bytes[i] = 255;
+}
+
+Texture2D::Texture2D(Bitmap loaded) : bitmap(std::move(loaded)), keepsPixels(false) {
+    if (bitmap.channels > 1) SetFilterMode(FilterMode::Trilinear);
+}
+
+void Texture2D::RequirePixels() const {
+    if (bitmap.bytes.empty()) throw std::logic_error("the pixels of \"" + Name() + "\" are no longer in memory");
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    RequirePixels();
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) throw std::out_of_range("no such pixel");
+    const std::uint8_t* at = &bitmap.bytes[(static_cast<std::size_t>(y) * Width() + x) * bitmap.channels];
+    return (bitmap.channels == 1 ? Color32{at[0], at[0], at[0]} : Color32{at[0], at[1], at[2], at[3]}).ToColor();
+}
+
+void Texture2D::SetPixels(std::span<const Color32> pixels) {
+    if (std::ssize(pixels) != Width() * Height()) throw std::invalid_argument("the wrong number of pixels");
+    bitmap.channels = 4;
+    bitmap.bytes.resize(pixels.size_bytes());
+    std::memcpy(bitmap.bytes.data(), pixels.data(), pixels.size_bytes());
+    uploaded.reset();
+}
+
+void Texture2D::ReadPixels(RenderTexture& source) {
+    RenderSystem& system = RunWide<RenderSystem>();
+    const int width = std::min(Width(), source.Width()), height = std::min(Height(), source.Height());
+    const std::vector<Color32> read = system.Read(&source, {0, 0, width, height});
+    if (width == Width() && height == Height()) return SetPixels(read);
+    std::vector<Color32> pixels(static_cast<std::size_t>(Width()) * Height(), Color32::From(Color::Black));
+    for (int y = 0; y < height; ++y) std::copy_n(&read[y * width], width, &pixels[y * Width()]);
+    SetPixels(pixels);
+}
+
+std::string Texture2D::EncodeToPNG() const {
+    RequirePixels();
+    return EncodePng(bitmap, false);
+}
+
+AssetRef<Asset> Texture2D::Part(std::string_view name) {
+    return name.empty() ? MakeAsset<Sprite>(ShareAsset(*this)) : nullptr;
+}
+
+Gpu::Texture& Texture2D::Upload(Gpu::Device& device) {
+    if (!uploaded) {
+        uploaded = device.CreateTexture(Width(), Height(), bitmap.channels, bitmap.bytes.data());
+        ForgetSampling();
+        if (!keepsPixels) bitmap.bytes = std::vector<std::uint8_t>();
+    }
+    return *uploaded;
+}
+
+void RenderTexture::Describe(Fields& fields) {
+    fields("width", width);
+    fields("height", height);
+    fields("samples", samples);
+}
+
+void RenderTexture::SetSize(int newWidth, int newHeight) {
+    width = newWidth;
+    height = newHeight;
+}
+
+Gpu::Target& RenderTexture::TargetOn(Gpu::Device& device) {
+    const Gpu::TargetFormat format{std::max(width, 1), std::max(height, 1), std::max(samples, 1)};
+    if (!target || target->Format() != format) {
+        target.reset();
+        target = device.CreateTarget(format);
+        ForgetSampling();
+    }
+    return *target;
+}
+
+}  // namespace Engine
