@@ -134,7 +134,7 @@ private:
     void AdvancePrivateClips(float seconds);
     PrivateClip* FindPrivateClip(ClipGraph graph);
     void MovePrivateClip(PrivateClip& playing, double time);
-    void QueueEvents(const AnimationClip& clip, bool loop, double from, double to, bool includesStart);
+    void QueueEvents(const AnimationClip& clip, float length, bool loop, double from, double to, bool includesStart);
     void RaiseEvents();
     void WritePose();
     void LookAt();
