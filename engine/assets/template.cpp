@@ -19,6 +19,7 @@ public:
         const Ref<GameObject> root = builder.Create(source.expanded, {}, source.Name(), 0);
         builder.ReadComponents(source.dependencies);
         root->GetTransform()->SetParent(parent, false);
+        for (const auto& [component, entries] : builder.components) Reporting([&] { component->OnFieldsChanged(); });
         return root;
     }
 
@@ -77,7 +78,6 @@ private:
                 });
             }
         }
-        for (const auto& [component, entries] : components) Reporting([&] { component->OnFieldsChanged(); });
     }
 
     std::vector<std::pair<Component*, const std::vector<Node::Entry>*>> components;
@@ -157,8 +157,8 @@ Ref<GameObject> Instantiate(const Ref<GameObject>& original, const Ref<Transform
     ComponentPairs pairs;
     Ref<GameObject> copy = CloneAsleep(*original, {}, clones, pairs);
     for (const auto& [from, to] : pairs) Fields::Of(*to).CopyFrom(Fields::Of(*from), clones);
-    for (const auto& [from, to] : pairs) to->OnFieldsChanged();
     copy->GetTransform()->SetParent(parent, false);
+    for (const auto& [from, to] : pairs) to->OnFieldsChanged();
     copy->Wake();
     return copy;
 }

@@ -26,6 +26,7 @@ public:
     static void ForceUpdateCanvases();
 
     void Describe(Fields& fields) override;
+    void OnFieldsChanged() override;
 
     RenderMode GetRenderMode() const { return renderMode; }
     void SetRenderMode(RenderMode mode);
@@ -71,6 +72,8 @@ private:
     bool drawInFront = false;
 
     Ref<RectTransform> rectTransform;
+    Ref<Canvas> rootCanvas;
+    std::uint64_t rootVersion = 0;  ///< Of the hierarchy in which the root was found.
     bool coversScreen = false;
     std::unique_ptr<CanvasTree> tree;
 };

@@ -37,6 +37,8 @@ protected:
     void OnDisable() override;
     void OnTransformParentChanged() override;
 
+    /// The shape has changed in a way that may change the size it asks for.
+    void SetShapeDirty();
     /// Fills the empty `mesh` with the shape for `rect`.
     virtual void BuildMesh(GraphicMesh& mesh, const Rect& rect) = 0;
 

@@ -25,7 +25,7 @@ public:
     void SetText(std::string_view newText);
 
     const AssetRef<FontAsset>& Font() const { return font; }
-    /// An empty font is ignored. A different one brings its own plain material.
+    /// An empty font is ignored. One that replaces another brings its own plain material.
     void SetFont(AssetRef<FontAsset> newFont);
     /// The font's own unless another has been set. Any font material works with any font.
     AssetRef<Material> FontMaterial() const;
@@ -58,14 +58,17 @@ protected:
 
 private:
     void Set(float& field, float value);
+    bool CanShow() const { return font && fontSize > 0; }
     void Invalidate();
     void Shape();
+    /// The room for a line, in ems.
+    float WrapWidth(float areaWidth, float size) const;
     float LineAdvance() const;
     /// Breaks the lines for one size and tells whether they fit.
     bool Fits(Vector2 area, float size);
     /// Breaks the lines at the largest size that fits, and returns it.
     float Arrange(Vector2 area);
-    void ChooseInk(GraphicMesh& mesh) const;
+    FieldInk ChooseInk() const;
 
     std::string text;
     AssetRef<FontAsset> font;

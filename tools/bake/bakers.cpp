@@ -1,6 +1,8 @@
 #include "tools/bake/bakers.h"
 
 #include "tools/bake/copies.h"
+#include "tools/bake/fonts/fonts.h"
+#include "tools/bake/pictures/pictures.h"
 #include "tools/bake/sound/effects.h"
 #include "tools/bake/sound/music.h"
 #include "tools/bake/sound/voices.h"
@@ -12,6 +14,8 @@ std::vector<Baker> AllBakers() {
     // Jobs start in this order, so the slow kinds come first.
     return {
         {.name = "music", .plan = PlanMusic, .code = {"sound/music", "sound/signal"}},
+        {.name = "fonts", .plan = PlanFonts, .code = {"fonts/", "pictures/shelf_packer"}},
+        {.name = "pictures", .plan = PlanPictures, .code = {"pictures/"}},
         {.name = "effects", .plan = PlanEffects, .code = {"sound/"}},
         {.name = "voices", .plan = PlanVoices, .code = {"sound/voices", "sound/signal"}},
         {.name = "text data", .plan = PlanTextData, .code = {"text/text_data"}, .isWorthCaching = false},

@@ -10,7 +10,6 @@
 
 namespace Engine {
 
-class Material;
 class Texture;
 
 /// A textured convex polygon, its corners running clockwise.
@@ -33,26 +32,39 @@ struct Patch {
 
 /// What must agree for two graphics to be drawn in one go.
 struct Paint {
-    AssetRef<Texture> texture;    ///< Empty for plain colour.
-    AssetRef<Material> material;  ///< Empty for the standard one.
+    AssetRef<Texture> texture;  ///< Empty for plain colour.
     bool isDistanceField = false;
+    bool isInFront = false;  ///< Drawn over the scenery.
 
     bool operator==(const Paint&) const = default;
+};
+
+/// How a distance field becomes a shape.
+struct FieldInk {
+    float valuePerTexel = 0;
+    float faceEdge = 0.5f;  ///< The value at which the face ends.
+    float outlineEdge = 0.5f;
+    Color outlineColor = Color::Clear;
 };
 
 /// A graphic's shape in its own space, without its colour.
 struct GraphicMesh {
     std::vector<Patch> patches;
+    Rect bounds;
     Paint paint;
-    /// For a distance field: the values at which the face and the outline end.
-    Vector2 thresholds{0.5f};
-    Color outlineColor = Color::Clear;
-    /// Counts the times it has been built.
+    FieldInk ink;
+    /// Counts the times it has been cleared.
     std::uint32_t version = 0;
 
-    void Add(const Patch& patch) {
-        if (patch.count >= 3) patches.push_back(patch);
-    }
+    void Clear();
+    /// Leaves out a patch that has been cut away.
+    void Add(const Patch& patch);
 };
+
+Rect RectBetween(Vector2 min, Vector2 max);
+Rect Union(const Rect& a, const Rect& b);
+/// Its width or height is 0 when the two do not overlap.
+Rect Intersection(const Rect& a, const Rect& b);
+bool Overlap(const Rect& a, const Rect& b);
 
 }  // namespace Engine

@@ -28,13 +28,13 @@ public:
     void SetSelectedGameObject(const Ref<GameObject>& object, BaseEventData& data);
     void SetSelectedGameObject(const Ref<GameObject>& object);
 
-private:
-    friend class EventRegistry;
+    /// The frame calls this on the current one.
+    void Step();
 
+private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void Step();
     void SwitchModule(const Ref<BaseInputModule>& module);
 
     int pixelDragThreshold = 10;

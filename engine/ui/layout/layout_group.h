@@ -31,6 +31,7 @@ private:
         float size;
         float scale;
         float flexibility;
+        bool canResize;
     };
 
     /// Fills `slots` and returns the room they need, padding included.
