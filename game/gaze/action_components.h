@@ -14,8 +14,6 @@ public:
     virtual void Initialize(Engine::Ref<Engine::GameObject> target) = 0;
     /// The target waits for this to end.
     virtual Engine::Routine StartDecisionActionCoroutine() = 0;
-    /// True for the buttons of the pause window, whose decisions leave the player's action state alone.
-    virtual bool IsPauseWindowDecision() const { return false; }
 };
 
 /// What reacts while the gaze rests on a target.

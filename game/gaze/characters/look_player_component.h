@@ -18,6 +18,7 @@ public:
     void SetIsLook(bool value) { isLook = value; }
 
 protected:
+    void Start() override;
     void LateUpdate() override;
 
 private:

@@ -20,6 +20,7 @@ protected:
 private:
     void BeginRelease();
     void ContinueRelease();
+    void HandOverToGaze();
 
     Engine::Ref<GazedAtTransparentRimlight> moveTargetEvent;
     bool isAlwaysEnable = false;

@@ -54,6 +54,8 @@ public:
     void UpdateMaterialParameter() override;
 
 private:
+    void SetWidth(float width);
+
     float outlineWidth = 0.005f;  ///< Metres.
 };
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/scene/component.h"
 
-namespace Corvalen::EngineLibrary {
-class AudioAmbinetParameter;
+namespace Engine {
+class AudioSource;
 }
 
 namespace Corvalen::ModelController {
@@ -26,7 +25,7 @@ private:
     std::string cameraModePlayerStateName;
 
     float defaultSpatialBlend = 1;
-    std::shared_ptr<EngineLibrary::AudioAmbinetParameter> currentAmbientParam;
+    Engine::Ref<Engine::AudioSource> source;  ///< Empty while the radio is silent.
 };
 
 }  // namespace Corvalen::ModelController

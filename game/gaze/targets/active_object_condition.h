@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -36,6 +37,9 @@ protected:
     void Start() override;
 
 private:
+    /// Nothing when no entry holds.
+    std::optional<bool> Verdict() const;
+
     bool isStartActive = false;
     std::vector<ActiveCondition> activeConditionList;
     bool isAutoSetAndCheck = false;

@@ -71,6 +71,8 @@ protected:
     virtual Engine::Routine StartDecisionActionCoroutine() = 0;
 
     bool IsPauseEvent() const;
+    /// In the camera mode, a talk is decided with sound and animation as in the normal mode, unless the player stands.
+    bool IsSeatedTalk() const;
     void SetNowState(State state) { nowState = state; }
 
     Engine::Ref<Player::PlayerController> player;

@@ -35,8 +35,9 @@ private:
     Engine::Routine CameraDecisionCoroutine();
     /// Runs the action's decision, then waits until the player has left the event mode.
     Engine::Routine CarryOut(ObjectAction* action);
-    static Engine::Routine WaitDecisionSe();
+    static Engine::Routine PlayDecisionSe();
     static Engine::Routine WaitDefaultAnimationFor(ObjectAction* action);
+    /// The buttons of the pause window leave the player's action state alone.
     bool IsPauseWindowDecision() const;
     void ChooseActionsInField();
 
