@@ -14,7 +14,7 @@ namespace Corvalen::ModelController {
 
 using namespace Engine;
 
-using Common::System::FadeManager;
+using Common::FadeManager;
 using Visit::ActionState;
 
 void CameraCancelActionComponent::Describe(Fields& fields) {
@@ -24,7 +24,9 @@ void CameraCancelActionComponent::Describe(Fields& fields) {
     fields("targetCameraObject", targetCameraObject);
 }
 
-void CameraCancelActionComponent::Start() { SetEnable(false); }
+void CameraCancelActionComponent::Start() {
+    SetEnable(false);
+}
 
 void CameraCancelActionComponent::SetEnable(bool enable) {
     meshRenderer->SetEnabled(enable);

@@ -44,7 +44,9 @@ void CameraModeController::Awake() {
     defaultFocusLocalScale = marker.LocalScale();
 }
 
-float CameraModeController::UIDepth() const { return uiCameraController->GetTransform()->LocalPosition().z; }
+float CameraModeController::UIDepth() const {
+    return uiCameraController->GetTransform()->LocalPosition().z;
+}
 
 void CameraModeController::SetFrame() {
     Transform& frame = *uiCameraController->PhoneFrameTransform();
@@ -63,7 +65,7 @@ void CameraModeController::SetFocusActive(bool enable) {
     SpriteRenderer& marker = *uiCameraController->FocusSprite();
     if (enable) {
         ResetFocusZScale();
-        const XRManager& xr = XRManager::Instance();
+        XRManager& xr = XRManager::Instance();
         if (!xr.IsVRMode() || xr.TargetDevice() != XRManager::TargetXRDevice::PS4)
             marker.SetSortingOrder(FocusSortingOrder);
     }

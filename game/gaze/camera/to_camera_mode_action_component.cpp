@@ -24,7 +24,7 @@ namespace Corvalen::ModelController {
 
 using namespace Engine;
 
-using Common::System::FadeManager;
+using Common::FadeManager;
 using EngineLibrary::XR::XRScreenshot;
 using Visit::IsReturningToTitle;
 using Visit::ThePlayer;
@@ -60,7 +60,7 @@ void ToCameraModeActionComponent::Describe(Fields& fields) {
 
 void ToCameraModeActionComponent::OnDestroy() {
     if (loadedAudioClipHashSet.empty()) return;
-    if (const auto resources = Common::System::ResourceManager::Instance())
+    if (const auto resources = Common::ResourceManager::Instance())
         for (const AssetRef<AudioClip>& clip : loadedAudioClipHashSet) resources->ReleaseResource(clip);
     loadedAudioClipHashSet.clear();
 }

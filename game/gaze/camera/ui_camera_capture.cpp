@@ -22,11 +22,13 @@ struct OpenPanel {
 
 }  // namespace
 
-Ref<UICameraCapture> UICameraCapture::Instance() { return RunWide<OpenPanel>().panel; }
+Ref<UICameraCapture> UICameraCapture::Instance() {
+    return RunWide<OpenPanel>().panel;
+}
 
 void UICameraCapture::Create(const Ref<Transform>& parent, AssetRef<Texture> texture) {
     if (const auto open = Instance()) open->Destroy();
-    Common::System::ResourceManager::Instance()->LoadResourceAsync<Template>(
+    Common::ResourceManager::Instance()->LoadResourceAsync<Template>(
         messagePrefPath, [parent, texture](AssetRef<Template> source) {
             if (!parent) return;
             if (const auto open = Instance()) open->Destroy();
@@ -45,7 +47,8 @@ void UICameraCapture::Describe(Fields& fields) {
 void UICameraCapture::Initialize(AssetRef<Texture> texture) {
     captureImage->SetTexture(std::move(texture));
     animator = GetComponent<Animator>();
-    if (Visit::IsHeadsetView()) GetTransform()->SetLocalPosition(GetTransform()->LocalPosition() + UpAxis * vrPosYOffset);
+    if (Visit::IsHeadsetView())
+        GetTransform()->SetLocalPosition(GetTransform()->LocalPosition() + UpAxis * vrPosYOffset);
 }
 
 void UICameraCapture::OpenCaptureImage() {

@@ -20,7 +20,7 @@ void MiniTalk::OnEnable() {
         const Vector3 away = GetTransform()->Position() - player->MainCameraRoot()->Position();
         GetTransform()->SetRotation(LookRotation({away.x, 0, away.z}));
     }
-    talkText->SetText(Common::System::TextManager::Instance().GetText(textID));
+    talkText->SetText(Common::TextManager::Instance().GetText(textID));
 }
 
 }  // namespace Corvalen::ModelController

@@ -24,7 +24,7 @@ void SceneChangeActionComponent::Initialize(Ref<GameObject> target) {
 
 Routine SceneChangeActionComponent::StartDecisionActionCoroutine() {
     actionObject->SetIsActivePointerOnDecisionEnd(false);
-    const Color fadeColor = Common::System::FadeManager::FixWhiteColor(color, BaseProjectDefine::WhiteColor);
+    const Color fadeColor = Common::FadeManager::FixWhiteColor(color, BaseProjectDefine::WhiteColor);
     PlayingSceneController::Instance()->ChangeSceneField(nextSceneNo, fadeoutTime, waitTime, fadeinTime, fadeColor);
     co_await NextFrame();
 }

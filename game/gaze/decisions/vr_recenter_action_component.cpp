@@ -1,9 +1,8 @@
 #include "game/gaze/decisions/vr_recenter_action_component.h"
 
-#include <fmt/format.h>
-
 #include "engine/assets/fields.h"
 #include "game/core/resource_manager.h"
+#include "game/core/text/format_text.h"
 #include "game/core/text/text_manager.h"
 #include "game/devices/xr/xr_manager.h"
 #include "game/gaze/visit.h"
@@ -14,8 +13,8 @@ namespace Corvalen::ModelController {
 
 using namespace Engine;
 
-using Common::System::ResourceManager;
-using Common::System::TextManager;
+using Common::ResourceManager;
+using Common::TextManager;
 
 namespace {
 
@@ -24,7 +23,9 @@ constexpr float DoneViewTime = 1.5f;
 
 }  // namespace
 
-void VRRecenterActionComponent::Describe(Fields& fields) { fields("resetWaitTime", resetWaitTime); }
+void VRRecenterActionComponent::Describe(Fields& fields) {
+    fields("resetWaitTime", resetWaitTime);
+}
 
 Routine VRRecenterActionComponent::StartDecisionActionCoroutine() {
     const auto loaded = std::make_shared<AssetRef<Template>>();
@@ -34,7 +35,7 @@ Routine VRRecenterActionComponent::StartDecisionActionCoroutine() {
 
     const Ref<GameObject> shown = Visit::ThePlayer()->UICanvasController()->CreateObject(*loaded);
     const auto notice = shown->GetComponent<UIFrontInformation>();
-    notice->SetInformationText(fmt::format(fmt::runtime(TextManager::Instance().GetText("UI9004")), resetWaitTime));
+    notice->SetInformationText(Common::FormatText(TextManager::Instance().GetText("UI9004"), resetWaitTime));
     co_await WaitForSeconds(resetWaitTime);
 
     EngineLibrary::XR::XRManager::Instance().Recenter();

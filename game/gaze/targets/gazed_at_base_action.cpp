@@ -19,14 +19,16 @@ namespace Corvalen::ModelController {
 
 using namespace Engine;
 
-using Common::System::FadeManager;
+using Common::FadeManager;
 using EngineLibrary::PauseManager;
 using Visit::ActionState;
 using Visit::PlayerState;
 
 namespace {
 
-bool IsOutOfArea() { return FadeManager::Instance()->GetUIOutOfArea()->IsOutOfArea(); }
+bool IsOutOfArea() {
+    return FadeManager::Instance()->GetUIOutOfArea()->IsOutOfArea();
+}
 
 /// Without head tracking the view rests on the target after a decision, and would decide it again and again.
 bool HasViewMoved() {
@@ -35,8 +37,7 @@ bool HasViewMoved() {
             return EngineLibrary::InputManager::Instance()->GetRightStick() != Vector2(0);
         case ParameterManager::PlayModeType::Swipe:
             return EngineLibrary::XR::XRManager::Instance().CameraController()->IsSwipeChangeAngles();
-        default:
-            return true;
+        default: return true;
     }
 }
 
@@ -72,9 +73,13 @@ void GazedAtBaseAction::SetGazedAtInfo(float decisionTime, GazedAtInfo::ReticleI
     gazedAtInfo->SetIconType(iconType);
 }
 
-bool GazedAtBaseAction::IsPauseEvent() const { return GetGameObject()->Tag() == BaseProjectDefine::PauseEventTagName; }
+bool GazedAtBaseAction::IsPauseEvent() const {
+    return GetGameObject()->Tag() == BaseProjectDefine::PauseEventTagName;
+}
 
-bool GazedAtBaseAction::IsCameraMode() const { return player->PlayerState() == PlayerState::CameraMode; }
+bool GazedAtBaseAction::IsCameraMode() const {
+    return player->PlayerState() == PlayerState::CameraMode;
+}
 
 bool GazedAtBaseAction::IsHeldByReticle() const {
     return player && player->GetReticlePointer() &&
@@ -132,7 +137,9 @@ void GazedAtBaseAction::Reserve(bool gazed) {
     if (isReserve) isReserveGazed = gazed;
 }
 
-void GazedAtBaseAction::ClearReserve() { isReserve = isReserveGazed = isGazedPrePause = false; }
+void GazedAtBaseAction::ClearReserve() {
+    isReserve = isReserveGazed = isGazedPrePause = false;
+}
 
 void GazedAtBaseAction::ResetGaze(bool checkResetObj) {
     if (gazedAtInfo) {
