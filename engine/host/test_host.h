@@ -51,10 +51,12 @@ public:
     std::filesystem::path dataFolder;
     FailingFiles files;
     bool failsMediaScan = false;
+    bool hasSoundDevice = false;  ///< Sound then moves on only as the test calls `pullSound`.
 
     // What the application has asked for.
     int targetFrameRate = 0;
     int sleepTimeout = 0;
+    SoundCallback pullSound;
     std::vector<std::string> openedURLs;
     std::vector<std::filesystem::path> scannedMedia;
 
@@ -67,8 +69,11 @@ public:
     Rect SafeArea() const override { return safeArea.value_or(Host::SafeArea()); }
     /// Leaves the picture in place, so that it can be read back after the frame.
     void Present() override {}
-    bool StartSound(int, SoundCallback) override { return false; }
-    void StopSound() override {}
+    bool StartSound(int, SoundCallback callback) override {
+        if (hasSoundDevice) pullSound = std::move(callback);
+        return hasSoundDevice;
+    }
+    void StopSound() override { pullSound = {}; }
     SystemLanguage Language() const override { return language; }
     DateTime LocalTime() const override { return localTime; }
     std::uint64_t RandomSeed() const override { return randomSeed; }

@@ -20,14 +20,13 @@ class MidiReader {
 public:
     explicit MidiReader(std::string bytes) : bytes(std::move(bytes)) {}
 
-    /// Up to the bar line that follows the last note.
+    /// Up to the end of the bar in which the last note begins.
     double Seconds() {
         cursor = 10;
         const unsigned tracks = Fixed(2);
         const double ticksPerQuarter = Fixed(2);
         for (unsigned track = 0; track < tracks; ++track) ReadTrack();
-        // Notes are played a tick or two late, which must not count as another bar.
-        const double bars = std::ceil(lastNoteTick / ticksPerQuarter / quartersPerBar - 0.05);
+        const double bars = std::floor(lastNoteTick / ticksPerQuarter / quartersPerBar) + 1;
         return bars * quartersPerBar * secondsPerQuarter;
     }
 
@@ -48,6 +47,7 @@ private:
     }
 
     void ReadTrack() {
+        constexpr unsigned NoteOn = 0x90;
         cursor += 4;
         const size_t size = Fixed(4);
         const size_t end = cursor + size;
@@ -59,7 +59,7 @@ private:
                 ReadMetaEvent(status == 0xff ? Fixed(1) : 0);
                 continue;
             }
-            if (status < 0xa0) lastNoteTick = std::max(lastNoteTick, tick);
+            if ((status & 0xf0) == NoteOn) lastNoteTick = std::max(lastNoteTick, tick);
             cursor += status >= 0xc0 && status < 0xe0 ? 1 : 2;
         }
     }

@@ -19,7 +19,7 @@ namespace {
 
 constexpr char CastPath[] = "Audio/Voices.cast.yaml";
 constexpr float LevelDecibels = -21;
-constexpr float SilenceDecibels = -44;
+constexpr float SilenceDecibels = -39;
 
 /// Typography that the synthesiser would skip or spell out.
 constexpr std::pair<std::string_view, std::string_view> PlainForms[] = {
@@ -78,6 +78,9 @@ Speaker ReadSpeaker(const Node& node) {
         speaker.effects.insert(speaker.effects.end(),
                                {"equalizer", fmt::to_string(values.x), "1.2o", fmt::to_string(values.y)});
     }
+    // Spreads each pulse of the voice over time, which lowers its peak and softens the synthesiser's buzz.
+    speaker.effects.insert(speaker.effects.end(),
+                           {"allpass", "350", "1q", "allpass", "900", "1.5q", "allpass", "2000", "3q"});
     // Evens out the syllables, so that the quiet ones carry over music.
     speaker.effects.insert(speaker.effects.end(), {"gain", "-n", "-6", "compand", "0.004,0.09",
                                                    "6:-70,-70,-26,-26,0,-14", "0", "-90", "0.004"});
