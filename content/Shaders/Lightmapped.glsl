@@ -1,4 +1,4 @@
-// Scenery. Where the vertex alpha is below 1 it sways in the wind.
+// Scenery. Where the vertex alpha is below 1 it sways in the wind. With SHADOWS it takes the shadows of moving things.
 #pragma name Standard/Lightmapped
 #pragma outline _OutlineWidth
 
@@ -12,6 +12,7 @@ uniform float _OutlineWidth;
 varying vec4 color;  // alpha: the highlight
 varying vec4 reach;  // w: fog
 varying vec2 lightmapUv;
+varying vec3 shadowCoordinate;
 
 #ifdef VERTEX
 void main() {
@@ -28,13 +29,19 @@ void main() {
 #endif
     reach = vec4(LightReach(position, normal), Fog(position));
     lightmapUv = LightmapUv();
+    shadowCoordinate = ShadowCoordinate(position);
     gl_Position = Project(position);
 }
 #elif defined(OUTLINE)
 void main() { fragColor = _RimColor; }
 #else
 void main() {
-    vec3 lit = color.rgb * BakedLight(lightmapUv, reach.xyz, 1.0) + _RimColor.rgb * color.a;
+#ifdef SHADOWS
+    float sun = SunShadow(shadowCoordinate);
+#else
+    float sun = 1.0;
+#endif
+    vec3 lit = color.rgb * BakedLight(lightmapUv, reach.xyz, sun) + _RimColor.rgb * color.a;
     fragColor = vec4(mix(lit, uFogColor.rgb, reach.w), 1.0);
 }
 #endif
