@@ -70,7 +70,8 @@ std::vector<Key> ReadKeys(const Node& clip, const Pose& base, const PoseLibrary&
     for (const auto& [label, pose] : Optional(clip, "keys").Entries()) {
         const size_t gap = label.find(' ');
         Key key{pose.Derive(Node::Scalar(label.substr(0, gap))).AsFloat(), usual, base};
-        if (gap != std::string::npos) key.approach = pose.Derive(Node::Scalar(label.substr(gap + 1))).AsEnum<Approach>();
+        if (gap != std::string::npos)
+            key.approach = pose.Derive(Node::Scalar(label.substr(gap + 1))).AsEnum<Approach>();
         if (!keys.empty() && key.time <= keys.back().time) pose.Fail("keys must be in order of time");
         key.pose.Add(library.Read(pose));
         keys.push_back(std::move(key));

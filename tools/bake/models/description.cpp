@@ -24,8 +24,8 @@ Description::Description(const std::string& path, const FileReader& read) {
 
 void Description::Merge(const std::string& path, const FileReader& read, int depth) {
     const Node file = Node::Parse(read(path), path);
-    file.AllowKeys(
-        {"include", "scale", "material", "shading", "palette", "values", "define", "bones", "meshes", "limbs", "poses", "clips"});
+    file.AllowKeys({"include", "scale", "material", "shading", "palette", "values", "define", "bones", "meshes",
+                    "limbs", "poses", "clips"});
     for (const Node& include : OneOrMany(Optional(file, "include"))) {
         if (depth == MaxDepth) include.Fail("includes go round in a circle");
         try {

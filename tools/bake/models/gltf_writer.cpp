@@ -119,10 +119,11 @@ private:
         if (target != NoTarget) view["target"] = target;
         buffer.append(reinterpret_cast<const char*>(values.data()), size);
         buffer.resize((buffer.size() + 3) / 4 * 4);
-        return Add("accessors", {{"bufferView", Add("bufferViews", view)},
-                                 {"componentType", componentType},
-                                 {"count", values.size() / width},
-                                 {"type", width == 1 ? "SCALAR" : (width == 16 ? "MAT4" : "VEC" + std::to_string(width))}});
+        return Add("accessors",
+                   {{"bufferView", Add("bufferViews", view)},
+                    {"componentType", componentType},
+                    {"count", values.size() / width},
+                    {"type", width == 1 ? "SCALAR" : (width == 16 ? "MAT4" : "VEC" + std::to_string(width))}});
     }
 
     int AddBounded(const Floats& values, int width, int target) {
@@ -146,7 +147,8 @@ private:
         Push(vertex, glm::clamp(corner.color, 0.0f, 1.0f));
         Push(vertex, mesh.hasUvs ? vec2(corner.uv.x, 1 - corner.uv.y) : vec2(0));
 
-        const Weights skin = mesh.IsSkinned() ? model.skeleton.Weigh(mesh.surface[triangle], corner.position) : Weights();
+        const Weights skin =
+            mesh.IsSkinned() ? model.skeleton.Weigh(mesh.surface[triangle], corner.position) : Weights();
         for (int i = 0; i < 4; ++i) {
             if (skin.weights[i] > 0 && std::ranges::count(joints, skin.bones[i]) == 0) joints.push_back(skin.bones[i]);
             vertex.push_back(skin.weights[i] > 0 ? std::ranges::find(joints, skin.bones[i]) - joints.begin() : 0);
@@ -231,8 +233,8 @@ private:
     }
 
     /// Adds nothing when the values stay at `rest`, unless the clip would otherwise be empty.
-    void AddChannel(Json& animation, int node, std::string_view path, const std::vector<Floats>& frames, const Floats& rest,
-                    float length) {
+    void AddChannel(Json& animation, int node, std::string_view path, const std::vector<Floats>& frames,
+                    const Floats& rest, float length) {
         constexpr float Tolerance = 3e-4f;
         const auto isAtRest = [&](const Floats& frame) { return IsNear(frame, rest, Tolerance); };
         if (animation.contains("channels") && std::ranges::all_of(frames, isAtRest)) return;

@@ -11,10 +11,10 @@
 namespace Bake::Models {
 namespace {
 
-constexpr std::string_view CommonKeys[] = {
-    "name",    "at",       "rotate", "scale",  "color",   "material", "shading",  "push",
-    "jitter",  "stripes",  "gradient", "paint", "mottle", "normals",  "inside",   "bones",
-    "blend",   "share",    "repeat", "places", "mirror",  "seed",     "hidden"};
+constexpr std::string_view CommonKeys[] = {"name",    "at",      "rotate", "scale",   "color",    "material",
+                                           "shading", "push",    "jitter", "stripes", "gradient", "paint",
+                                           "mottle",  "normals", "inside", "bones",   "blend",    "share",
+                                           "repeat",  "places",  "mirror", "seed",    "hidden"};
 
 const ShapeKind& KindOf(const Node& part) {
     const auto kinds = ShapeKinds();

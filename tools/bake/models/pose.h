@@ -11,9 +11,9 @@ namespace Bake::Models {
 struct Limb {
     std::string name;
     std::array<int, 3> bones{};
-    int carrier = -1;    ///< The bone that carries its goals unless they name another; -1 for the model.
-    vec3 bend{0, 0, 1};  ///< Where the middle joint points at rest.
-    vec3 aim{0, 0, 1};   ///< Where the end points at rest.
+    int carrier = -1;     ///< The bone that carries its goals unless they name another; -1 for the model.
+    vec3 bend{0, 0, 1};   ///< Where the middle joint points at rest.
+    vec3 aim{0, 0, 1};    ///< Where the end points at rest.
     vec3 face{0, -1, 0};  ///< Where its palm or sole faces at rest.
 };
 

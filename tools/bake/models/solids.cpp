@@ -80,8 +80,8 @@ std::vector<std::array<size_t, 3>> Ears(const std::vector<vec2>& outline) {
         const vec2 a = outline[ear[0]], b = outline[ear[1]], c = outline[ear[2]];
         return Cross(b - a, c - a) > 0 && std::ranges::none_of(left, [&](size_t other) {
                    const vec2 p = outline[other];
-                   return std::ranges::count(ear, other) == 0 && Cross(b - a, p - a) >= 0 &&
-                          Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
+                   return std::ranges::count(ear, other) == 0 && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
+                          Cross(a - c, p - c) >= 0;
                });
     };
     std::vector<std::array<size_t, 3>> ears;
@@ -154,7 +154,8 @@ Surface Ellipsoid(vec3 radius, int sides, int rows) {
     for (int row = 0; row <= rows; ++row) {
         const float angle = glm::pi<float>() * row / rows;
         const float width = row == rows ? 0 : std::sin(angle);
-        loft.rings.push_back({.centre = {0, -std::cos(angle) * radius.y, 0}, .radius = vec2(radius.x, radius.z) * width});
+        loft.rings.push_back(
+            {.centre = {0, -std::cos(angle) * radius.y, 0}, .radius = vec2(radius.x, radius.z) * width});
     }
     return Build(loft);
 }

@@ -15,16 +15,16 @@ struct Ring {
 struct Loft {
     std::vector<Ring> rings;  ///< Two or more.
     int sides = 8;
-    int steps = 1;              ///< Pieces from one ring to the next, along a smooth curve.
-    vec3 front{0, 0, 1};        ///< Where the first section's front points; later ones follow the path's bends.
-    std::optional<vec3> axis;   ///< Keeps every section square to this direction, not to the path.
-    std::optional<vec3> away;   ///< Turns every section's front away from this point.
-    vec2 arc{0, 360};           ///< Degrees from the front; less than a full turn leaves the loft open.
-    float squareness = 2;       ///< 2 is an ellipse, more tends to a rectangle, 1 is a diamond.
-    float ribs = 0;             ///< Share of the radius by which every second side is drawn in.
-    float twist = 0;            ///< Degrees from the first section to the last.
-    bool caps = false;          ///< Flat lids on both ends.
-    bool blendColors = false;   ///< Otherwise a ring's colour holds until the next ring.
+    int steps = 1;             ///< Pieces from one ring to the next, along a smooth curve.
+    vec3 front{0, 0, 1};       ///< Where the first section's front points; later ones follow the path's bends.
+    std::optional<vec3> axis;  ///< Keeps every section square to this direction, not to the path.
+    std::optional<vec3> away;  ///< Turns every section's front away from this point.
+    vec2 arc{0, 360};          ///< Degrees from the front; less than a full turn leaves the loft open.
+    float squareness = 2;      ///< 2 is an ellipse, more tends to a rectangle, 1 is a diamond.
+    float ribs = 0;            ///< Share of the radius by which every second side is drawn in.
+    float twist = 0;           ///< Degrees from the first section to the last.
+    bool caps = false;         ///< Flat lids on both ends.
+    bool blendColors = false;  ///< Otherwise a ring's colour holds until the next ring.
 };
 
 Surface Build(const Loft& loft);
