@@ -235,20 +235,29 @@ private:
     /// Adds nothing when the values stay at `rest`, unless the clip would otherwise be empty.
     void AddChannel(Json& animation, int node, std::string_view path, const std::vector<Floats>& frames,
                     const Floats& rest, float length) {
-        constexpr float Tolerance = 3e-4f;
+        constexpr float Tolerance = 5e-4f;
         const auto isAtRest = [&](const Floats& frame) { return IsNear(frame, rest, Tolerance); };
         if (animation.contains("channels") && std::ranges::all_of(frames, isAtRest)) return;
 
         Floats times, values;
         for (size_t frame : KeyFrames(frames, Tolerance)) {
             times.push_back(length * static_cast<float>(frame) / static_cast<float>(frames.size() - 1));
-            values.insert(values.end(), frames[frame].begin(), frames[frame].end());
+            for (float value : frames[frame]) values.push_back(std::round(value * 65536) / 65536);
         }
         const int width = path == "weights" ? 1 : static_cast<int>(rest.size());
         animation["channels"].push_back(
             {{"sampler", animation["samplers"].size()}, {"target", {{"node", node}, {"path", path}}}});
         animation["samplers"].push_back(
-            {{"input", AddBounded(times, 1, NoTarget)}, {"output", AddAccessor(values, Float, width, NoTarget)}});
+            {{"input", Shared(keyTimes, times, [&] { return AddBounded(times, 1, NoTarget); })},
+             {"output",
+              Shared(keyValues[width], values, [&] { return AddAccessor(values, Float, width, NoTarget); })}});
+    }
+
+    /// Clips made from the same poses have most of their curves in common.
+    static int Shared(std::map<Floats, int>& accessors, const Floats& values, const std::function<int()>& add) {
+        const auto [entry, isNew] = accessors.try_emplace(values);
+        if (isNew) entry->second = add();
+        return entry->second;
     }
 
     void AddClip(const Clip& clip) {
@@ -287,6 +296,8 @@ private:
     Json document;
     std::string buffer;
     std::vector<int> meshNodes;
+    std::map<Floats, int> keyTimes;
+    std::map<int, std::map<Floats, int>> keyValues;  ///< By the number of components.
 };
 
 }  // namespace
