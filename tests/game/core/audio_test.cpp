@@ -1,5 +1,5 @@
 #include "engine/audio/audio_system.h"
-#include "game/core/audio/audio_ambient_controller.h"
+#include "game/core/audio/audio_ambient_control_unit.h"
 #include "game/core/audio/audio_control_unit.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/types.h"
@@ -208,6 +208,20 @@ TEST_F(GameAudio, RequestsDuringALoadLeaveNoLoopBehind) {
     ambient.StopAmbient("amb_fire", 0);
     Step(2);
     EXPECT_EQ(CountPlaying(), 1);
+}
+
+TEST_F(GameAudio, AWatchImposesItsBlendEachTimeTheSoundPlays) {
+    SceneAmbientSpatialControl::WatchAmbientInformation watch;
+    ReadContext context;
+    ReadValue(watch, Node::Parse("{targetAmbientKey: amb_radio, spatialBlend: 0.25}", "watch"), context);
+    for (int round = 0; round < 2; ++round) {
+        const auto source = StartAmbient("amb_radio", SkyboxTypeBit::Noon)->audioSource;
+        watch.Follow(ambient);
+        EXPECT_EQ(source->SpatialBlend(), 0.25f);
+        ambient.StopAmbient("amb_radio", 1);
+        watch.Follow(ambient);
+        EXPECT_EQ(source->SpatialBlend(), 1);
+    }
 }
 
 TEST_F(GameAudio, AMissingTemplateEndsTheRunWithItsName) {
