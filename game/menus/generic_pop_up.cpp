@@ -68,7 +68,6 @@ void GenericPopUp::Describe(Fields& fields) {
     fields("animator", animator);
     fields("windowOpenSeKey", windowOpenSeKey);
     fields("spacing", spacing);
-    fields.Operation("PushOutArea", this, &GenericPopUp::PushOutArea);
 }
 
 void GenericPopUp::Initialize(OutAreaEventType outAreaType, Action okButtonEvent, Action cancelButtonEvent) {

@@ -1,6 +1,6 @@
 #include "game/core/platform/platform_input_creator.h"
 
-#include "game/devices/input/platform_input_sub_systems.h"
+#include "game/devices/input/key_tables.h"
 #include "game/devices/xr/xr_manager.h"
 
 namespace Corvalen::EngineLibrary {

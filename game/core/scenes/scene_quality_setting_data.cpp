@@ -1,6 +1,6 @@
 #include "game/core/scenes/scene_quality_setting_data.h"
 
-#include "engine/xr/xr_settings.h"
+#include "engine/xr/xr_loader.h"
 
 using namespace Engine;
 

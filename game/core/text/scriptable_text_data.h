@@ -7,7 +7,7 @@
 
 namespace Corvalen::Data {
 
-/// Every text of the game, in the six languages. Its type in content is `TextData`.
+/// Every text of the game, in the six languages.
 class ScriptableTextData : public Engine::Asset {
 public:
     struct TextData {

@@ -29,7 +29,7 @@ std::string Quoted(std::string_view text) {
 
 void PlanTextData(Plan& plan) {
     const auto& entries = plan.Shared<TextTable>().Entries();
-    std::string yaml = entries.empty() ? "type: TextData\ntextDataList: []\n" : "type: TextData\ntextDataList:\n";
+    std::string yaml = entries.empty() ? "type: ScriptableTextData\ntextDataList: []\n" : "type: ScriptableTextData\ntextDataList:\n";
     for (const auto& [id, entry] : entries) {
         yaml += fmt::format("- textID: {}\n", Quoted(id));
         if (!entry.talker.empty()) yaml += fmt::format("  talkerTextID: {}\n", Quoted(entry.talker));
