@@ -28,7 +28,6 @@ void GameTest::Prepare() {
         return system->IsInitialized() &&
                GameSceneManager::Instance()->SceneState() == GameSceneManager::SceneStateType::DEFAULT;
     }));
-    Assets::Mount(InstallFolder() / "assets");
 
     EngineLibrary::FontManager::Instance().Initialize();
     EngineLibrary::AudioManager::Instance()->LoadVolumeParameter();
