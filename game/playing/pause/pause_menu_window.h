@@ -28,9 +28,9 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-    const Engine::Ref<UIButtonComponent>& UICampEndButton() const { return uiCampEndButton; }
-    const Engine::Ref<UIButtonComponent>& UICloseButton() const { return uiCloseButton; }
-    const Engine::Ref<UIButtonComponent>& UIModeChangeButton() const { return uiModeChangeButton; }
+    const ButtonRef& UICampEndButton() const { return uiCampEndButton; }
+    const ButtonRef& UICloseButton() const { return uiCloseButton; }
+    const ButtonRef& UIModeChangeButton() const { return uiModeChangeButton; }
     bool IsOpenFinished() const { return isOpenFinished; }
     /// What ending the visit does.
     void SetOnOKAction(std::function<void()> action) { onOKAction = std::move(action); }
@@ -54,12 +54,11 @@ protected:
 
 private:
     /// Takes the menu's one press; false when it cannot be pressed now.
-    bool TakePush(const Engine::Ref<UIButtonComponent>& button, const char* sound);
-    Engine::Routine PlayState(const char* stateName);
+    bool TakePush(const ButtonRef& button, const char* sound);
 
-    Engine::Ref<UIButtonComponent> uiCampEndButton;
-    Engine::Ref<UIButtonComponent> uiCloseButton;
-    Engine::Ref<UIButtonComponent> uiModeChangeButton;
+    ButtonRef uiCampEndButton;
+    ButtonRef uiCloseButton;
+    ButtonRef uiModeChangeButton;
     Engine::Ref<Engine::Text> gameModeText;
     Engine::Ref<Engine::Animator> animator;
     float frFrFontSize = 36;

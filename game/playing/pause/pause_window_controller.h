@@ -11,8 +11,11 @@ class BoxCollider;
 namespace Corvalen {
 class GenericPopUp;
 class PauseMenuWindow;
-class UIButtonComponent;
 }  // namespace Corvalen
+
+namespace Common {
+class UIButtonComponent;
+}
 
 namespace Corvalen::ModelController {
 
@@ -35,7 +38,7 @@ private:
     void Update() override;
     void Place(const Engine::Ref<Engine::Transform>& window);
     Engine::Ref<Engine::BoxCollider> CreateGazeButton(const Engine::AssetRef<Engine::Template>& source,
-                                                      const Engine::Ref<UIButtonComponent>& button);
+                                                      const Engine::Ref<Common::UIButtonComponent>& button);
 
     Engine::AssetRef<Engine::Template> okPrefab;
     Engine::AssetRef<Engine::Template> cancelPrefab;
