@@ -79,7 +79,7 @@ public:
     /// scaled seconds; a negative fade time skips that fade. Nothing stops two changes from running at once.
     void ChangeSceneField(int sceneNo, float fadeoutTime, float waitTime, float fadeinTime, Engine::Color color,
                           Callback onFinished = {});
-    /// The same for a caller that waits. Its host must lie outside the field.
+    /// The same for a caller that waits. It also returns when the scene is left before the change has ended.
     Engine::Routine ChangeSceneFieldCoroutine(int sceneNo, float fadeoutTime, float waitTime, float fadeinTime,
                                               Engine::Color color, Callback onFinished = {});
     /// Starts the field's first events, which end with their field. False when it has none.
@@ -108,7 +108,9 @@ private:
     void Update() override;
     void OnDestroy() override;
 
-    /// Lets the new field's components start and puts its characters in their poses, while the screen is covered.
+    Engine::Routine RunFieldChange(int sceneNo, float fadeoutTime, float waitTime, float fadeinTime,
+                                   Engine::Color color, Callback onFinished);
+    /// Puts the new field's characters in their poses and gives them a moment, while the screen is covered.
     Engine::Routine SettleField();
     void ShowGameModeInformation(bool isWorldSpace);
 
@@ -120,7 +122,7 @@ private:
     Engine::AssetRef<Engine::Template> uiGameModeInformaitonPrefab;
 
     Engine::Ref<GenericCursor> cursor;
-    std::shared_ptr<EngineLibrary::AudioAmbientController> audioAmbientController;
+    std::unique_ptr<EngineLibrary::AudioAmbientController> audioAmbientController;
     std::vector<Engine::LoadHandle<Engine::Template>> resourceHandleList;
     std::map<Field::SkyboxType, Engine::LoadHandle<Engine::Material>> cacheSkyboxDictionary;
     std::map<Field::SkyboxType, Engine::LabelHandle> cacheLightmapDictionary;

@@ -81,6 +81,7 @@ private:
     bool isStick = false;
     bool isFadeIn = false;  ///< A fade-in runs, or waits for a fade-out to give way.
     bool isFadeOut = false;
+    Engine::RoutineHandle fadeIn;
     Engine::Vector3 defaultScale{1};
     Engine::Vector3 defaultTextPosition{};
     Engine::Vector3 defaultSpeakerNamePosition{};

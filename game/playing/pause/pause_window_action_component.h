@@ -6,7 +6,7 @@
 #include "engine/scene/component.h"
 #include "game/gaze/action_components.h"
 
-namespace Corvalen {
+namespace Common {
 class UIButtonComponent;
 }
 
@@ -20,8 +20,8 @@ public:
     void Initialize(Engine::Ref<Engine::GameObject> target) override;
     Engine::Routine StartDecisionActionCoroutine() override;
 
-    const Engine::Ref<UIButtonComponent>& UIButton() const { return uiButton; }
-    void SetUIButton(Engine::Ref<UIButtonComponent> button) { uiButton = std::move(button); }
+    const Engine::Ref<Common::UIButtonComponent>& UIButton() const { return uiButton; }
+    void SetUIButton(Engine::Ref<Common::UIButtonComponent> button) { uiButton = std::move(button); }
     /// Adds to what a decision does when there is no button.
     void SetOnDecision(std::function<void()> callback) { onDecision.push_back(std::move(callback)); }
 
@@ -30,7 +30,7 @@ private:
 
     Engine::Ref<GazedAtObjectAction> actionObject;
     std::vector<std::function<void()>> onDecision;
-    Engine::Ref<UIButtonComponent> uiButton;
+    Engine::Ref<Common::UIButtonComponent> uiButton;
 };
 
 }  // namespace Corvalen::ModelController

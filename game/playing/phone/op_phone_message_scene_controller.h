@@ -15,6 +15,7 @@ public:
 
 private:
     Engine::AssetRef<Data::PhoneMessageData> messageData;
+    bool isLoaded = false;
 };
 
 }  // namespace Corvalen
