@@ -36,6 +36,8 @@ public:
     float Yaw() const { return yaw; }
     /// Positive looks down.
     float Pitch() const { return pitch; }
+    /// Of pitch and yaw over the last frame, in degrees a second.
+    Vector2 RotationRate() const { return rotationRate; }
     /// Makes the present direction the forward one.
     void Recenter(bool horizontalOnly);
 
@@ -47,6 +49,7 @@ private:
 
     float yaw = 0;
     float pitch = 0;
+    Vector2 rotationRate{};
     ActiveList<HeadTransform> heads;
 };
 

@@ -25,8 +25,7 @@ public:
     bool IsGammaCorrection() const { return isGammaCorrection; }
     void SetIsGammaCorrection(bool value) { isGammaCorrection = value; }
 
-    /// In the headset view, replaces a texture that is larger than needed. A camera that drew into it must be
-    /// retargeted.
+    /// In the headset view, shrinks a texture that is larger than needed. What it showed is lost.
     void ResizeRenderTextureIfNeed();
 
     /// Points the object's camera at the texture, gives it a frame, and captures that.
