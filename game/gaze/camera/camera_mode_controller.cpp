@@ -44,6 +44,12 @@ void CameraModeController::Awake() {
     defaultFocusLocalScale = marker.LocalScale();
 }
 
+void CameraModeController::Update() {
+    // The overlay's switch button can change the view while the camera is up.
+    const bool isFramed = uiCameraController->PhoneFrameTransform()->GetGameObject()->ActiveSelf();
+    if (isFramed == XRManager::Instance().IsVRMode()) SetFrame();
+}
+
 float CameraModeController::UIDepth() const {
     return uiCameraController->GetTransform()->LocalPosition().z;
 }

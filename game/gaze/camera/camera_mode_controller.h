@@ -56,6 +56,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     float UIDepth() const;
