@@ -5,7 +5,7 @@
 #include "engine/assets/asset.h"
 #include "engine/base/color.h"
 
-namespace Corvalen {
+namespace Corvalen::Data {
 class PhoneMessageData;
 }
 
@@ -13,7 +13,7 @@ namespace Corvalen::TimelineAction {
 
 /// How one photo is taken and what follows it. Times are scaled seconds.
 struct CameraCaptureParameter {
-    Engine::AssetRef<PhoneMessageData> phoneMessageData;  ///< The chat about the photo, if there is one.
+    Engine::AssetRef<Data::PhoneMessageData> phoneMessageData;  ///< The chat about the photo, if there is one.
     bool isPlayCaptureVoice = true;
     float zoomRate = 1;          ///< Divides the phone camera's field of view.
     bool isFirstFadeout = true;  ///< Fade out before the chat opens.
