@@ -9,9 +9,15 @@ namespace {
 
 /// A rectangle sized from a text's own width must take that text despite rounding.
 constexpr float Tolerance = 0.002f;
+/// A line ends early for the sake of a phrase only when it is at least this full.
+constexpr float LeastFill = 0.6f;
 
 bool IsHangul(char32_t code) {
     return (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0x3131 && code <= 0x318E);
+}
+
+bool IsHiragana(char32_t code) {
+    return code >= 0x3041 && code <= 0x309F;
 }
 
 bool IsLatinLetter(char32_t code) {
@@ -29,7 +35,14 @@ bool StaysTogether(char32_t before, char32_t after) {
     if (IsHangul(before) || IsHangul(after)) return true;
     // An apostrophe counts as a closing quote.
     if (before == U'\u2019' && IsLatinLetter(after)) return true;
-    return after == U'\uFF5E' || after == U'\u266A' || after == U'\u2026';
+    return std::u32string_view(U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー～♪…").find(after) !=
+           std::u32string_view::npos;
+}
+
+/// Whether a break here falls between phrases. In Japanese a phrase usually ends with its run of hiragana.
+bool EndsPhrase(char32_t before, char32_t after) {
+    return IsSpace(before) || std::u32string_view(U"、。，！？：；…").find(before) != std::u32string_view::npos ||
+           (IsHiragana(before) && !IsHiragana(after));
 }
 
 }  // namespace
@@ -53,6 +66,7 @@ void TextLayout::Shape(const Typeface& face, std::string_view text, float charac
         Character character{.x = pen,
                             .isSpace = IsSpace(code),
                             .canBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK && !StaysTogether(code, next),
+                            .endsPhrase = EndsPhrase(code, next),
                             .mustBreakAfter = code == U'\n'};
         if (!IsInvisibleCharacter(code)) {
             character.glyph = face.Find(code);
@@ -69,43 +83,63 @@ void TextLayout::Shape(const Typeface& face, std::string_view text, float charac
     }
 }
 
-void TextLayout::Wrap(float width) {
+void TextLayout::Wrap(float width, bool balances) {
     lines.clear();
     hasSplitWord = false;
-    std::size_t begin = 0;
+    for (std::size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
+        while (end < characters.size() && !characters[end++].mustBreakAfter) continue;
+        const std::size_t firstLine = lines.size();
+        const bool isWhole = WrapParagraph(begin, end, width);
+        hasSplitWord |= !isWhole;
+        if (balances && isWhole && lines.size() > firstLine + 1) Balance(begin, end, firstLine, width);
+    }
+}
+
+bool TextLayout::WrapParagraph(std::size_t begin, std::size_t end, float width) {
+    bool isWhole = true;
     std::size_t lastBreak = 0;
-    for (std::size_t i = 0; i < characters.size(); ++i) {
+    std::size_t lastPhrase = 0;
+    for (std::size_t i = begin; i < end; ++i) {
         const Character& character = characters[i];
         while (!character.isSpace && i > begin && Measure(begin, i + 1) > width + Tolerance) {
             const bool canBreak = lastBreak > begin;
-            const std::size_t end = canBreak ? lastBreak : i;
-            hasSplitWord |= !canBreak;
-            AddLine(begin, end);
-            begin = end;
+            const bool keepsPhrase = lastPhrase > begin && Measure(begin, lastPhrase) >= width * LeastFill;
+            const std::size_t lineEnd = keepsPhrase ? lastPhrase : canBreak ? lastBreak : i;
+            isWhole &= canBreak;
+            AddLine(begin, lineEnd);
+            begin = lineEnd;
         }
-        if (character.mustBreakAfter) {
-            AddLine(begin, i + 1);
-            begin = i + 1;
-        } else if (character.canBreakAfter) {
-            lastBreak = i + 1;
-        }
+        if (character.canBreakAfter) lastBreak = i + 1;
+        if (character.canBreakAfter && character.endsPhrase) lastPhrase = i + 1;
     }
-    if (begin < characters.size()) AddLine(begin, characters.size());
+    AddLine(begin, end);
+    return isWhole;
 }
 
-void TextLayout::Balance() {
+void TextLayout::Balance(std::size_t begin, std::size_t end, std::size_t firstLine, float width) {
     const std::size_t count = lines.size();
-    if (count < 2 || hasSplitWord) return;
+    const auto rewrap = [&](float narrower) {
+        lines.resize(firstLine);
+        return WrapParagraph(begin, end, narrower) && lines.size() == count;
+    };
+    // Breaking inside a phrase is a price worth paying only to rescue a very short last line.
+    const int phraseBreaks = CountPhraseBreaks(firstLine);
+    const bool isStranded = lines.back().width < width * (1 - LeastFill) / 2;
 
     constexpr float Precision = 0.25f;
-    float wideEnough = Width();
+    float wideEnough = width;
     float tooNarrow = 0;
     while (wideEnough - tooNarrow > Precision) {
-        const float width = (wideEnough + tooNarrow) / 2;
-        Wrap(width);
-        (lines.size() == count && !hasSplitWord ? wideEnough : tooNarrow) = width;
+        const float middle = (wideEnough + tooNarrow) / 2;
+        const bool isGood = rewrap(middle) && (isStranded || CountPhraseBreaks(firstLine) >= phraseBreaks);
+        (isGood ? wideEnough : tooNarrow) = middle;
     }
-    Wrap(wideEnough);
+    rewrap(wideEnough);
+}
+
+int TextLayout::CountPhraseBreaks(std::size_t firstLine) const {
+    return static_cast<int>(std::count_if(lines.begin() + firstLine + 1, lines.end(),
+                                          [&](const Line& line) { return characters[line.begin - 1].endsPhrase; }));
 }
 
 float TextLayout::Width() const {

@@ -20,6 +20,7 @@ public:
         float width = 0;
         bool isSpace = false;
         bool canBreakAfter = false;
+        bool endsPhrase = false;
         bool mustBreakAfter = false;
     };
 
@@ -32,10 +33,9 @@ public:
 
     /// Looks the characters up and finds where lines may end. `face` must outlive the use of `Characters()`.
     void Shape(const Typeface& face, std::string_view text, float characterSpacing);
-    /// Fills lines of at most `width`. A word longer than a line is split.
-    void Wrap(float width);
-    /// Evens out the lines of the last `Wrap` without adding any, so that no word is left alone on the last one.
-    void Balance();
+    /// Fills lines of at most `width`, ending them between phrases where it can. A word longer than a line is split.
+    /// Balancing evens out each paragraph's lines without adding any, so that no word is left alone on the last.
+    void Wrap(float width, bool balances = false);
 
     std::span<const Character> Characters() const { return characters; }
     std::span<const Line> Lines() const { return lines; }
@@ -46,6 +46,10 @@ public:
     const std::u32string& Missing() const { return missing; }
 
 private:
+    /// False when it had to split a word.
+    bool WrapParagraph(std::size_t begin, std::size_t end, float width);
+    void Balance(std::size_t begin, std::size_t end, std::size_t firstLine, float width);
+    int CountPhraseBreaks(std::size_t firstLine) const;
     float Measure(std::size_t begin, std::size_t end) const;
     void AddLine(std::size_t begin, std::size_t end);
 

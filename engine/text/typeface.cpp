@@ -20,6 +20,7 @@ struct FileHeader {
     float pixelsPerEm;
     float spread;
     float lineHeight;
+    float boldGrowth;
     std::uint32_t glyphCount;
     std::uint32_t kerningCount;
     std::uint32_t atlasWidth;
@@ -54,7 +55,7 @@ bool IsConsistent(const Typeface& face) {
                glyph.y + glyph.height <= face.atlasHeight;
     };
     return IsPositive(face.pixelsPerEm) && IsPositive(face.spread) && IsPositive(face.lineHeight) &&
-           !face.atlas.empty() && std::ranges::all_of(face.glyphs, isSound) &&
+           std::isfinite(face.boldGrowth) && !face.atlas.empty() && std::ranges::all_of(face.glyphs, isSound) &&
            std::ranges::all_of(face.kerning, [](const KerningPair& pair) { return std::isfinite(pair.offset); }) &&
            std::ranges::is_sorted(face.glyphs, {}, &Glyph::code) && std::ranges::is_sorted(face.kerning, {}, PairKey);
 }
@@ -78,6 +79,7 @@ std::string Typeface::Encode() const {
                       .pixelsPerEm = pixelsPerEm,
                       .spread = spread,
                       .lineHeight = lineHeight,
+                      .boldGrowth = boldGrowth,
                       .glyphCount = static_cast<std::uint32_t>(glyphs.size()),
                       .kerningCount = static_cast<std::uint32_t>(kerning.size()),
                       .atlasWidth = static_cast<std::uint32_t>(atlasWidth),
@@ -104,6 +106,7 @@ Typeface Typeface::Decode(std::string_view bytes) {
     face.pixelsPerEm = header.pixelsPerEm;
     face.spread = header.spread;
     face.lineHeight = header.lineHeight;
+    face.boldGrowth = header.boldGrowth;
     face.atlasWidth = static_cast<int>(header.atlasWidth);
     face.atlasHeight = static_cast<int>(header.atlasHeight);
     face.glyphs = Take<Glyph>(bytes, header.glyphCount);

@@ -37,6 +37,7 @@ struct Typeface {
     float pixelsPerEm = 1;
     float spread = 0;  ///< Ems from the outline (value 0.5) to the values 0, outside, and 1, inside.
     float lineHeight = 1.3f;
+    float boldGrowth = 0;              ///< Ems by which bold text moves the outline outwards.
     std::vector<Glyph> glyphs;         ///< Sorted by code.
     std::vector<KerningPair> kerning;  ///< Sorted by first, then second.
     int atlasWidth = 0;

@@ -13,7 +13,6 @@ constexpr float Unlimited = std::numeric_limits<float>::max();
 
 // In ems.
 constexpr float SpacingUnit = 0.01f;
-constexpr float BoldGrowth = 0.02f;
 /// The part of a line's box that no letter reaches, and that may stick out of the rectangle.
 constexpr float LineSlack = 0.2f;
 constexpr float WidthSlack = 0.01f;
@@ -98,7 +97,7 @@ void Text::Invalidate() {
 
 void Text::Shape() {
     if (std::exchange(isShaped, true)) return;
-    layout.Shape(font->Face(), text, characterSpacing * SpacingUnit + (bold ? BoldGrowth : 0));
+    layout.Shape(font->Face(), text, characterSpacing * SpacingUnit + (bold ? font->Face().boldGrowth : 0));
 }
 
 float Text::LineAdvance() const {
@@ -160,12 +159,12 @@ FieldInk Text::ChooseInk() const {
     const Typeface& face = font->Face();
     const bool usesMaterial = outlineWidth <= 0 && material;
     const float outline = usesMaterial ? material->GetFloat("_OutlineWidth") : outlineWidth;
-    const float growth = bold ? BoldGrowth : 0;
+    const float growth = bold ? face.boldGrowth : 0;
     const float valuePerEm = 0.5f / face.spread;
 
     FieldInk ink{.valuePerTexel = valuePerEm / face.pixelsPerEm,
                  .faceEdge = 0.5f - growth * valuePerEm,
-                 .outlineEdge = 0.5f - std::clamp(growth + outline, growth, face.spread - FieldRim) * valuePerEm};
+                 .outlineEdge = 0.5f - std::min(growth + std::max(outline, 0.0f), face.spread - FieldRim) * valuePerEm};
     if (outline > 0) ink.outlineColor = usesMaterial ? material->GetColor("_OutlineColor") : outlineColor;
     return ink;
 }
@@ -175,7 +174,7 @@ void Text::BuildMesh(GraphicMesh& mesh, const Rect& rect) {
     const Typeface& face = font->Face();
     const Vector2 align = AlignmentPoint(alignment);
     const float size = Arrange(rect.Size());
-    if (align.x == 0.5f) layout.Balance();
+    if (align.x == 0.5f) layout.Wrap(WrapWidth(rect.width, size), true);
 
     mesh.paint = {
         .texture = font->Atlas(), .isDistanceField = true, .isInFront = material && !material->State().depthTest};

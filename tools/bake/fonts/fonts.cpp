@@ -29,8 +29,8 @@ std::size_t LanguageIndex(std::string_view code, const Node& where) {
 }
 
 TypefaceRecipe ReadRecipe(const Node& settings) {
-    settings.AllowKeys({"file", "family", "language", "pixelsPerEm", "growth", "tracking", "lineHeight", "spellings",
-                        "characters", "alsoLanguages", "alsoTexts"});
+    settings.AllowKeys({"file", "family", "language", "pixelsPerEm", "growth", "boldGrowth", "tracking", "lineHeight",
+                        "spellings", "characters", "alsoLanguages", "alsoTexts"});
     TypefaceRecipe recipe{.file = settings["file"].AsString(),
                           .family = settings["family"].AsString(),
                           .language = settings["language"].AsString()};
@@ -39,6 +39,7 @@ TypefaceRecipe ReadRecipe(const Node& settings) {
         if (recipe.pixelsPerEm < 8 || recipe.pixelsPerEm > 256) size->Fail("pixelsPerEm must be from 8 to 256");
     }
     if (const Node* growth = settings.Find("growth")) recipe.growth = growth->AsFloat();
+    if (const Node* growth = settings.Find("boldGrowth")) recipe.boldGrowth = growth->AsFloat();
     if (const Node* tracking = settings.Find("tracking")) recipe.tracking = tracking->AsFloat();
     if (const Node* lineHeight = settings.Find("lineHeight")) recipe.lineHeight = lineHeight->AsFloat();
     if (const Node* spellings = settings.Find("spellings")) {
@@ -107,10 +108,11 @@ void PlanFont(Plan& plan, const std::string& path) {
         const std::set<char32_t> characters =
             NeededCharacters(settings, LanguageIndex(code, overrides), plan.Shared<TextTable>());
         const std::string name = WithExtension(path, "_" + code);
-        // Only the set of characters counts, so most changes to the texts leave the font as it is.
+        // Only the file format and the set of characters count, so most changes to the texts leave the font as it is.
         plan.Add({.name = name,
                   .inputs = {path},
-                  .settings = Engine::EncodeUtf8(std::u32string(characters.begin(), characters.end())),
+                  .settings = Engine::Typeface{}.Encode() +
+                              Engine::EncodeUtf8(std::u32string(characters.begin(), characters.end())),
                   .work = [name, recipe, characters, materials](Workspace& workspace) {
                       workspace.Write(name + ".font", BuildTypeface(recipe, characters).Encode());
                       for (const auto& [kind, yaml] : materials) {

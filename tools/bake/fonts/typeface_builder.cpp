@@ -182,7 +182,8 @@ Engine::Typeface BuildTypeface(const TypefaceRecipe& recipe, const std::set<char
     Engine::Typeface typeface{.language = recipe.language,
                               .pixelsPerEm = static_cast<float>(recipe.pixelsPerEm),
                               .spread = recipe.spread,
-                              .lineHeight = recipe.lineHeight};
+                              .lineHeight = recipe.lineHeight,
+                              .boldGrowth = recipe.boldGrowth};
     FillAtlas(typeface, drawn);
     AddKerning(typeface, font);
     return typeface;

@@ -15,7 +15,8 @@ struct TypefaceRecipe {
     std::string language;
     int pixelsPerEm = 48;
     float spread = 0.16f;
-    float growth = 0;    ///< Thickens the strokes on each side and rounds their corners.
+    float growth = 0;  ///< Thickens the strokes on each side and rounds their corners.
+    float boldGrowth = 0.02f;
     float tracking = 0;  ///< Added to every advance.
     float lineHeight = 1.3f;
     /// Characters drawn as a row of others, where the font's own form is missing or suits another script.
