@@ -97,7 +97,7 @@ void Text::Invalidate() {
 
 void Text::Shape() {
     if (std::exchange(isShaped, true)) return;
-    layout.Shape(font->Face(), text, characterSpacing * SpacingUnit + (bold ? font->Face().boldGrowth : 0));
+    layout.Shape(font->Face(), text, characterSpacing * SpacingUnit + (bold ? 2 * font->Face().boldGrowth : 0));
 }
 
 float Text::LineAdvance() const {
