@@ -22,6 +22,8 @@
 #include "game/devices/xr/platform_object_selector.h"
 #include "game/devices/xr/xr_camera_controller.h"
 #include "game/devices/xr/xr_manager.h"
+#include "game/gaze/camera/camera_cancel_action_component.h"
+#include "game/gaze/camera/to_camera_mode_action_component.h"
 #include "game/gaze/reticle_pointer.h"
 #include "game/menus/ui_game_mode_information.h"
 #include "game/playing/field/environment_light_settings.h"
@@ -64,6 +66,13 @@ void PrepareTutorial() {
     const bool isFromOpening = start == SceneType::Opening || start == SceneType::OpeningChat;
     AchievementManager::Instance()->SetIsPlayFromOpening(isFromOpening);
     RunValues().SetUserActionValue(isFromOpening ? Keys::IsPlayTutorial : Keys::IsFinishedInteractiveTutorial, 1);
+}
+
+/// A field can end while the camera is raised, and the player would carry its frame and cancel target into the next.
+void PutPhoneAway(const Field::FieldController& field) {
+    const auto phone = field.PhoneCameraComponent();
+    if (phone && phone->CameraCancelObject() && phone->CameraCancelObject()->IsEnable())
+        phone->CameraCancelObject()->ResetCamera();
 }
 
 /// Opens that time of day in the title's scene select.
@@ -218,7 +227,10 @@ void PlayingSceneController::CleanSceneField(bool isMovePlayer) {
     const auto resources = ResourceManager::Instance();
     if (!resources) return;
 
-    if (isMovePlayer) playerController->GetTransform()->SetParent(GetTransform());
+    if (isMovePlayer) {
+        if (fieldController) PutPhoneAway(*fieldController);
+        playerController->GetTransform()->SetParent(GetTransform());
+    }
     for (const auto& handle : resourceHandleList) resources->ReleaseHandle(handle);
     resourceHandleList.clear();
     if (playerController) {

@@ -19,6 +19,7 @@ public:
 
     /// Shows the target and hides the field's interactive-only objects, or the reverse.
     void SetEnable(bool enable);
+    bool IsEnable() const { return isUpdate; }
     /// Takes the camera away at once, without changing the player's state.
     void ResetCamera();
 

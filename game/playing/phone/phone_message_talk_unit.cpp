@@ -125,7 +125,14 @@ void PhoneMessageTalkUnit::ArrangePicture() {
         const std::string path = BaseProjectDefine::PhotoImageDir + imageName + ViewSuffix();
         picture->SetSprite(Common::ResourceManager::Instance()->LoadResource<Sprite>(path));
     }
-    const float height = RectOf(*picture).Size().y;
+    RectTransform& rect = RectOf(*picture);
+    // A photo has the shape of the player's screen.
+    if (const AssetRef<Sprite>& sprite = picture->GetSprite()) {
+        const Vector2 shape = sprite->GetRect().Size();
+        const Vector2 room = rect.Size() / shape;
+        rect.SetSizeDelta(shape * std::min(room.x, room.y));
+    }
+    const float height = rect.Size().y;
     scrollHeight = height + 2 * spacing;
     Move(*icon, 0, -height / 2);
 }
