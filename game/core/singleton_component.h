@@ -30,6 +30,8 @@ protected:
         if (Instance().Get() == this) {
             Engine::DontDestroyOnLoad(GetGameObject());
         } else {
+            // It lasts until the end of the frame, and must not start meanwhile.
+            SetEnabled(false);
             Engine::Destroy(GetGameObject());
         }
     }

@@ -66,6 +66,7 @@ public:
     void UnPause(const Source& source);
     /// Forgets which types are paused, without touching any source.
     void RefreshPauseBit() { pauseAudio = 0; }
+    bool IsPaused(AudioType type) const { return (pauseAudio & BitOf(type)) != 0; }
 
     // Music.
 
@@ -139,7 +140,6 @@ public:
 private:
     void Update() override;
 
-    bool IsPaused(AudioType type) const { return (pauseAudio & BitOf(type)) != 0; }
     std::vector<Source>& PlayingSources(AudioType type);
     void StopSources(AudioType type);
     void PlayOn(const Source& source, AudioType type, const Clip& clip, float volume, float pitch);

@@ -149,7 +149,7 @@ using Photos = GameTest;
 TEST_F(Photos, AFifthReplacesOneOfTheFour) {
     const auto store = CaptureTextureManager::Instance();
     AssetRef<Texture> latest;
-    for (int count = 0; count < 5; ++count) store->PushTexture(latest = MakeAsset<Texture2D>());
+    for (int count = 0; count < 5; ++count) store->PushTexture(latest = MakeAsset<Texture2D>(1, 1));
     store->PushTexture(nullptr);
     EXPECT_EQ(store->GetTexture(3).Get(), latest.Get());
     EXPECT_FALSE(store->GetTexture(4));
