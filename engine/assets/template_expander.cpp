@@ -97,7 +97,14 @@ Node TemplateExpander::ExpandRoot(const Node& source, const Node* arguments) {
         }
     }
     if (!parameters.Entries().empty()) Substitute(root, parameters);
-    return ExpandObject(root);
+    Node result = ExpandObject(root);
+    // A template that extends another goes by its own file's name, and still answers to the other's.
+    if (!root.Find("name") && result.Find("name")) {
+        Node former = result["name"];
+        result.Remove("name");
+        Slot(result, FormerNames, former).EditItems().push_back(former);
+    }
+    return result;
 }
 
 Node TemplateExpander::ExpandObject(const Node& object) {
