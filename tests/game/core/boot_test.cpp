@@ -67,15 +67,14 @@ TEST_F(Boot, ABrokenSaveStillReachesTheTitle) {
 
 TEST_F(Boot, AMissingAssetEndsTheRunWithOneLineAndLeavesTheSave) {
     PutSave("played.dat");
-    for (const std::string name : {"TitleScene", "FadeScreen"}) {
+    for (const std::string name : {"Scenes/BootScene", "Prefabs/Common/FadeScreen"}) {
         Restart();
-        Assets::Remove("Scenes/" + name);
-        Assets::Remove("Prefabs/Common/" + name);
         ASSERT_TRUE(LoadScene("BootScene"));
+        Assets::Remove(name);
         ASSERT_TRUE(StepUntil(Application::IsQuitRequested));
 
         EXPECT_NE(Application::ExitCode(), 0);
-        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(name)));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(name.substr(name.rfind('/') + 1))));
         EXPECT_EQ(ReadWholeFile(SaveFile()), ReadWholeFile(Fixture("saves/played.dat")));
     }
 }
