@@ -89,6 +89,17 @@ TEST_F(Pause, EndingTheVisitFadesToBlackWhateverElseFadesAndRequestsTheTitle) {
     EXPECT_FALSE(AudioManager::Instance()->IsPaused(AudioType::Voice));
 }
 
+TEST_F(Pause, HoldsTheMusicOnlyOnTheLastMorning) {
+    ASSERT_TRUE(LoadScene("PlayingScene"));
+    for (const auto& [sceneNo, isHeld] : {std::pair{410, false}, std::pair{500, true}, std::pair{503, true}}) {
+        RunValues().SetCurrentSceneNo(sceneNo);
+        pause->Pause();
+        EXPECT_EQ(AudioManager::Instance()->IsPaused(AudioType::Bgm), isHeld) << sceneNo;
+        pause->UnPause();
+        EXPECT_FALSE(AudioManager::Instance()->IsPaused(AudioType::Bgm));
+    }
+}
+
 TEST_F(Pause, CountsThePanelsStuckToTheScreen) {
     const auto first = Spawn("components: {UIStick2D: }");
     const auto second = Spawn("components: {UIStick2D: }");
