@@ -1,8 +1,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/events/event_trigger.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/devices/pointer/xr_base_pointer.h"
 #include "game/menus/language_change_pop_up.h"
 #include "game/menus/ui_game_mode_information.h"
 #include "tests/game/menus/menu_test.h"
@@ -42,10 +42,6 @@ protected:
 };
 
 TEST_F(PopUp, EveryWayOfAnsweringReportsExactlyOneEventAndCloses) {
-    const auto lookAtOK = [&] {
-        popUp->OKButton()->GetComponent<EventTrigger>()->Entry(EventTriggerType::PointerEnter).Invoke();
-        Step(2);
-    };
     struct Case {
         const char* name;
         OutArea outArea;
@@ -59,7 +55,6 @@ TEST_F(PopUp, EveryWayOfAnsweringReportsExactlyOneEventAndCloses) {
         {"touch Cancel", OutArea::None, true, {[&] { TouchCancel(); }}, "cancel"},
         {"touch outside", OutArea::Cancel, true, {[&] { Touch(Outside); }}, "cancel"},
         {"keys", OutArea::None, true, {[&] { Press(PadButton::Left); }, decide}, "ok"},
-        {"gaze", OutArea::None, true, {lookAtOK, decide}, "ok"},
         {"the cancel key", OutArea::OK, true, {[&] { Press(Cancel); }}, "cancel"},
         {"the back key", OutArea::OK, true, {[&] { PressBack(); }}, "cancel"},
         {"the back key without Cancel", OutArea::OK, false, {[&] { PressBack(); }}, "ok"},
@@ -77,6 +72,38 @@ TEST_F(PopUp, EveryWayOfAnsweringReportsExactlyOneEventAndCloses) {
         ASSERT_TRUE(StepUntil([&] { return !popUp; }, 2));
         EXPECT_EQ(events, c.expected);
     }
+}
+
+class BarePointer : public EngineLibrary::XR::XRBasePointer {
+    float MaxPointerDistance() const override { return 10; }
+    void OnPointerEnter(const RaycastResult&, bool) override {}
+    void OnPointerHover(const RaycastResult&, bool) override {}
+    void OnPointerExit(const Ref<GameObject>&) override {}
+    void OnPointerClickDown() override {}
+    void OnPointerClickUp() override {}
+    void GetPointerRadius(float& enterRadius, float& exitRadius) const override { enterRadius = exitRadius = 0; }
+};
+
+TEST_F(PopUp, InTheWorldLookingAtAButtonSelectsIt) {
+    Destroy(canvas->GetGameObject());
+    Step();
+    const auto head = Spawn(R"(
+tag: MainCamera
+components: {Camera: , EventSystem: , XRPointerInputModule: , XRPointerPhysicsRaycaster: })");
+    head->AddComponent<BarePointer>();
+    canvas =
+        Spawn("{position: [0, 0, 2], scale: 0.002, components: {Canvas: {renderMode: WorldSpace}}}")->GetTransform();
+    Open(OutArea::None);
+    // The gaze ray meets only colliders.
+    const auto ok = popUp->OKButton()->GetTransform();
+    Spawn("components: {BoxCollider: {size: [260, 72, 1]}}", ok);
+    Step(2);
+    ASSERT_EQ(popUp->CurrentButton(), popUp->UICancelButton());
+
+    head->GetTransform()->LookAt(ok->Position());
+    Step(3);
+    Press(Decision);
+    EXPECT_EQ(events, "ok");
 }
 
 TEST_F(PopUp, IgnoresTouchesWhileOpeningAndOnItsOwnCard) {
