@@ -52,8 +52,7 @@ public:
 
     AssetRef<Asset> Load(Entry& entry) {
         if (auto asset = entry.loaded.lock()) return asset;
-        if (entry.isBroken) return {};
-        if (entry.isLoading) throw ContentError(entry.fileName + ": it includes or refers to itself");
+        if (entry.isBroken || entry.isLoading) return {};
 
         entry.isLoading = true;
         AssetRef<Asset> asset;
@@ -233,6 +232,11 @@ void UnloadUnused() {
     auto& retained = RunWide<Catalogue>().retained;
     while (std::erase_if(retained, [](const auto& asset) { return asset.use_count() == 1; }) > 0) {
     }
+}
+
+bool Detail::IsLoading(std::string_view name) {
+    const Entry* entry = RunWide<Catalogue>().Find(name);
+    return entry && entry->isLoading;
 }
 
 bool IsLoaded(std::string_view name) {

@@ -29,6 +29,8 @@ std::vector<std::string> AllPaths();
 
 namespace Detail {
 AssetRef<Asset> Load(std::string_view name, TypeFilter filter);
+/// Whether the asset is being read further up the stack, so that asking for it now is a cycle.
+bool IsLoading(std::string_view name);
 void Retain(const AssetRef<Asset>& asset);
 std::shared_ptr<LoadOperation> LoadAsync(std::string name, TypeFilter filter);
 /// Queues `work` for the next frame's load completions. It fills the operation and returns whether it succeeded.

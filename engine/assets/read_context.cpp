@@ -101,6 +101,7 @@ AssetRef<Asset> ReadContext::ReadAsset(const Node& node, TypeFilter filter) {
     if (node.IsMap()) return std::dynamic_pointer_cast<Asset>(ReadObject(node, filter));
 
     const std::string& name = node.AsString();
+    if (Assets::Detail::IsLoading(name)) node.Fail(fmt::format("\"{}\" includes or refers to itself", name));
     AssetRef<Asset> asset = Assets::Detail::Load(name, filter);
     if (!asset) {
         const char* found =

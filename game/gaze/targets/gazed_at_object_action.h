@@ -15,6 +15,9 @@ public:
 
     const std::vector<ObjectAction>& ActionList() const { return actionList; }
     const std::vector<ObjectAction>& CameraActionList() const { return cameraActionList; }
+    /// The entries that were chosen last; null where none held.
+    const ObjectAction* CurrentAction() const { return currentAction; }
+    const ObjectAction* CurrentCameraAction() const { return currentCameraAction; }
 
     /// Chooses both actions anew and runs the field's condition checks: at start, and after any decision in the field.
     void SetActionAll();

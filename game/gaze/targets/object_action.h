@@ -53,6 +53,7 @@ public:
     static bool AllHold(const std::vector<ActionCondition>& conditions);
     bool CanAction() const { return AllHold(conditionList); }
 
+    const std::vector<ActionCondition>& ConditionList() const { return conditionList; }
     bool IsOverrideIconType() const { return isOverrideIconType; }
     GazedAtInfo::ReticleIconType OverrideIconType() const { return overrideIconType; }
     const Engine::Ref<IGazedAtActionComponent>& GazedAtScriptComponent() const { return gazedAtScriptComponent; }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tools/autoplay/driver.h"
+
+/// Each route starts from the boot or from anywhere in the title, and ends at the title's menu.
+namespace Autoplay {
+
+/// Start, everything there is to see, the credits, and the title again.
+void PlayDay(Driver& driver);
+/// Random touches, looks, view switches, pauses and long frames; then back to the title, into play and back again.
+void Wander(Driver& driver);
+
+}  // namespace Autoplay
