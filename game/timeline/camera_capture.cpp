@@ -73,6 +73,8 @@ Routine CameraCaptureBehaviour::Capture() {
 
 Routine CameraCaptureBehaviour::AfterCapture() {
     co_await WaitUntil([this] { return isCaptureEnd || IsAbandoned(); });
+    // An unfinished capture must not flash and fade in whatever comes next.
+    cameraCaptureCoroutine.Stop();
     if (!IsAbandoned() && !parameter->previewImageName.empty()) co_await ShowPreparedPicture();
     if (IsAbandoned()) co_return;
 
