@@ -4,6 +4,7 @@
 #include "tools/bake/fonts/fonts.h"
 #include "tools/bake/models/model_baker.h"
 #include "tools/bake/pictures/pictures.h"
+#include "tools/bake/scenery/scenery_baker.h"
 #include "tools/bake/sound/effects.h"
 #include "tools/bake/sound/music.h"
 #include "tools/bake/sound/voices.h"
@@ -14,6 +15,7 @@ namespace Bake {
 std::vector<Baker> AllBakers() {
     // Jobs start in this order, so the slow kinds come first.
     return {
+        {.name = "scenery", .plan = PlanScenery, .code = {"scenery/", "models/", "pictures/picture."}},
         {.name = "music", .plan = PlanMusic, .code = {"sound/music", "sound/signal"}},
         {.name = "fonts", .plan = PlanFonts, .code = {"fonts/", "pictures/shelf_packer"}},
         {.name = "pictures", .plan = PlanPictures, .code = {"pictures/"}},

@@ -25,7 +25,7 @@ Description::Description(const std::string& path, const FileReader& read) {
 void Description::Merge(const std::string& path, const FileReader& read, int depth) {
     const Node file = Node::Parse(read(path), path);
     file.AllowKeys({"include", "scale", "material", "shading", "palette", "values", "define", "bones", "meshes",
-                    "limbs", "poses", "clips"});
+                    "limbs", "poses", "clips", "scenery"});
     for (const Node& include : OneOrMany(Optional(file, "include"))) {
         if (depth == MaxDepth) include.Fail("includes go round in a circle");
         try {

@@ -15,7 +15,7 @@ constexpr int UnsignedShort = 5123, UnsignedInt = 5125, Float = 5126;
 constexpr int NoTarget = 0, VertexTarget = 34962, IndexTarget = 34963;
 
 /// Where each attribute starts in a vertex. The offsets of the blend shapes follow the last.
-enum Slot { Position = 0, Normal = 3, Color = 6, Uv = 10, Joints = 12, JointWeights = 16, Shapes = 20 };
+enum Slot { Position = 0, Normal = 3, Color = 6, Uv = 10, LightmapUv = 12, Joints = 14, JointWeights = 18, Shapes = 22 };
 
 template <class Vector>
 void Push(Floats& floats, Vector vector) {
@@ -146,6 +146,7 @@ private:
         Push(vertex, glm::normalize(glm::round(Mirrored(corner.normal) * 4096.0f)));
         Push(vertex, glm::clamp(corner.color, 0.0f, 1.0f));
         Push(vertex, mesh.hasUvs ? vec2(corner.uv.x, 1 - corner.uv.y) : vec2(0));
+        Push(vertex, vec2(corner.lightmapUv.x, 1 - corner.lightmapUv.y));
 
         const Weights skin =
             mesh.IsSkinned() ? model.skeleton.Weigh(mesh.surface[triangle], corner.position) : Weights();
@@ -185,7 +186,8 @@ private:
         Json attributes{{"POSITION", AddBounded(column(Position, 3), 3, VertexTarget)},
                         {"NORMAL", AddAccessor(column(Normal, 3), Float, 3, VertexTarget)},
                         {"COLOR_0", AddAccessor(column(Color, 4), Float, 4, VertexTarget)}};
-        if (mesh.hasUvs) attributes["TEXCOORD_0"] = AddAccessor(column(Uv, 2), Float, 2, VertexTarget);
+        if (mesh.hasUvs || mesh.isLightmapped) attributes["TEXCOORD_0"] = AddAccessor(column(Uv, 2), Float, 2, VertexTarget);
+        if (mesh.isLightmapped) attributes["TEXCOORD_1"] = AddAccessor(column(LightmapUv, 2), Float, 2, VertexTarget);
         if (mesh.IsSkinned()) {
             const Floats bones = column(Joints, 4);
             attributes["JOINTS_0"] =

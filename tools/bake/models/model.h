@@ -16,6 +16,7 @@ struct Mesh {
     Surface surface;     ///< Either every triangle has a binding or none has.
     std::vector<BlendShape> shapes;
     bool hasUvs = false;
+    bool isLightmapped = false;
 
     bool IsSkinned() const { return !surface.empty() && surface.front().binding; }
 };

@@ -20,6 +20,7 @@ struct Corner {
     vec3 normal{0, 1, 0};
     vec4 color{1};
     vec2 uv{0};
+    vec2 lightmapUv{0};
 };
 
 /// Which bones move a triangle: each bone of the chain takes over from the one before it around its joint.
