@@ -7,8 +7,8 @@ uniform sampler2D _Noise;
 uniform sampler2D _Reflection;
 uniform vec3 _MirrorPosition;  // of the camera that fills _Reflection, which looks along +z
 uniform vec2 _MirrorSpan;      // what that camera sees at a distance of 1
-uniform vec4 _ShallowColor = vec4(0.45, 0.8, 0.74, 1);
-uniform vec4 _DeepColor = vec4(0.16, 0.52, 0.62, 1);
+uniform vec4 _ShallowColor = vec4(0.42, 0.82, 0.8, 1);
+uniform vec4 _DeepColor = vec4(0.15, 0.5, 0.68, 1);
 uniform float _Glitter = 1;
 uniform float _ScrollSpeed = 16;  // read by the game, which swings _TimeValue between 0 and 1 at a twentieth of it
 uniform float _TimeValue = 0.5;
@@ -40,11 +40,16 @@ void main() {
     seen.xy += ripple.xy * vec2(1.2, 0.25);
     vec3 reflection = textureLod(_Reflection, seen.xy / (max(seen.z, 1.0) * _MirrorSpan) + 0.5, 0.0).rgb;
 
+    // The slopes of the ripples show the sky above the far shore as well.
+    vec2 skyward = vec2(view.x / (max(view.z, 0.1) * _MirrorSpan.x) + 0.5, 0.76 - view.y * 0.6);
+    float tilted = smoothstep(-0.05, 0.4, ripple.z) * 0.45 + 0.1;
+    reflection = mix(reflection, textureLod(_Reflection, skyward + ripple.xy * 0.03, 0.0).rgb, tilted);
+
     float depth = position.w + 0.085 * (_TimeValue - 1.0) + ripple.z * 0.016;
     vec3 light = BakedLight(lightmapUv.xy, vec3(sqrt(max(uSunDirection.y, 0.0)), 0.0, 0.0), 1.0);
     vec3 water = mix(_ShallowColor.rgb, _DeepColor.rgb, smoothstep(0.05, 1.1, depth)) * light;
-    water = mix(water, uFogColor.rgb, lightmapUv.z);
-    water = mix(water, reflection, mix(0.66, 0.3, Saturate(-view.y * 3.2)) * smoothstep(-0.2, 0.5, depth));
+    water = mix(water, uFogColor.rgb, mix(lightmapUv.z, 1.0, 0.14));
+    water = mix(water, reflection, mix(0.72, 0.36, Saturate(-view.y * 3.0)) * smoothstep(-0.2, 0.5, depth));
 
     float crest = smoothstep(0.3, 0.36, ripple.z);
     water += (uFogColor.rgb * 0.9 - water * 0.6) * (crest * 0.3);
@@ -55,6 +60,6 @@ void main() {
     float second = abs(depth - 0.1 - 0.09 * (1.0 - _TimeValue));
     float foam = smoothstep(0.034, 0.024, depth) + 0.7 * smoothstep(0.012, 0.006, second + ripple.y * 0.03) * step(second, 0.02);
     water = mix(water, light * 0.97, foam * 0.9);
-    fragColor = vec4(water, max(mix(0.3, 1.0, smoothstep(0.0, 0.75, depth)), foam * 0.85) * smoothstep(0.0, 0.005, depth));
+    fragColor = vec4(water, max(mix(0.38, 1.0, smoothstep(0.0, 0.6, depth)), foam * 0.85) * smoothstep(0.0, 0.005, depth));
 }
 #endif

@@ -17,11 +17,13 @@ uniform float _OutlineWidth;
 varying vec4 color;
 varying vec3 position;
 varying vec3 normal;
+varying vec2 pointReach;
 
 #ifdef VERTEX
 void main() {
     position = WorldPosition();
     normal = WorldNormal();
+    pointReach = LightReach(position, normal).yz * 1.2;
     color = aColor;
 #ifdef BLUSH
     color = vec4(mix(aColor.rgb, _BlushColor.rgb, (1.0 - aColor.a) * _AddAlpha * _BlushColor.a), 1.0);
@@ -46,7 +48,7 @@ void main() {
     // Faces must stay readable against the light, so the side towards the eye is filled in.
     float facing = Saturate(dot(n, toEye));
     vec3 ambient = mix(uAmbientEquator.rgb, Ambient(n), 0.4) * (0.98 + 0.2 * facing) + 0.05;
-    vec3 light = ambient + uSunColor.rgb * (0.14 + 0.56 * lit) + PointLights(position, n);
+    vec3 light = WithPointLights(ambient + uSunColor.rgb * (0.14 + 0.56 * lit), pointReach);
     light /= max(1.0, max(light.r, light.g) * 0.94);
     light *= mix(_1st_ShadeColor.rgb, _BaseColor.rgb, lit);
 

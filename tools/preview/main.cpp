@@ -22,6 +22,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/application.h"
 #include "game/playing/field/environment_light_settings.h"
+#include "game/playing/field/wave_conroller.h"
 #include "game/types.h"
 
 using namespace Engine;
@@ -78,6 +79,8 @@ public:
         const std::size_t at = step.find('@');
         subject = Instantiate(Require<Template>(step.substr(0, at)));
         if (!firstSubject) firstSubject = subject;
+        // The waves would ask for sound, which is not set up here.
+        if (const auto waves = subject->GetComponentInChildren<Corvalen::WaveConroller>()) waves->SetEnabled(false);
         if (at == std::string::npos) return;
         const Vector4 place = ReadNumbers(step.substr(at + 1));
         subject->GetTransform()->SetPosition(place);

@@ -44,8 +44,10 @@ float PointReach(int index, vec3 position, vec3 normal) {
     return facing * nearness * nearness / (1.0 + 10.0 * squared * uPointPosition[index].w);
 }
 
-vec3 PointLights(vec3 position, vec3 normal) {
-    return uPointColor[0].rgb * PointReach(0, position, normal) + uPointColor[1].rgb * PointReach(1, position, normal);
+// A fire that rules the night hardly shows in daylight, so point lights count for less the more light there is already.
+vec3 WithPointLights(vec3 light, vec2 reach) {
+    float share = max(1.0 - 0.8 * max(light.r, light.g), 0.15);
+    return light + (uPointColor[0].rgb * reach.x + uPointColor[1].rgb * reach.y) * share;
 }
 
 // How much arrives of the sun and of each point light.
@@ -101,8 +103,8 @@ float SunShadow(vec3 coordinate) {
 vec3 BakedLight(vec2 uv, vec3 reach, float sunShadow) {
     vec3 roles = vec3(uSunColor.a, uPointColor[0].a, uPointColor[1].a);
     vec3 shares = mix(step(-0.5, roles), vec3(textureLod(uShadowMask, uv, 0.0).r), max(roles, 0.0));
-    shares = reach * vec3(min(shares.x, sunShadow), shares.yz);
-    return textureLod(uLightmap, uv, 0.0).rgb * 2.0 + mat3(uSunColor.rgb, uPointColor[0].rgb, uPointColor[1].rgb) * shares;
+    vec3 light = textureLod(uLightmap, uv, 0.0).rgb * 2.0 + uSunColor.rgb * (reach.x * min(shares.x, sunShadow));
+    return WithPointLights(light, reach.yz * shares.yz);
 }
 )";
 

@@ -49,6 +49,8 @@ const Light* GatherLighting(ActiveList<Light>& lights, Gpu::ViewUniforms& view) 
         const float reach = std::max(points[i]->Reach(), 1e-3f);
         view.pointPosition[i] = {points[i]->GetTransform()->Position(), 1 / (reach * reach)};
         view.pointColor[i] = PackColor(*points[i]);
+        // There is one shadow mask, and a mixed sun has the first claim to it.
+        if (sun && sun->Mode() == LightMode::Mixed) view.pointColor[i].a = std::min(view.pointColor[i].a, 0.0f);
     }
     return sun;
 }

@@ -141,7 +141,7 @@ TEST_F(DrawingTest, AmbientLightSunPointLightAndFogAddUp) {
     RenderSettings::SetAmbient({AmbientMode::Trilight, Color::White, {0.2f, 0, 0}, Color::White});
     Spawn("components: {Light: {color: '#008000'}}");
     Spawn("position: [0, 0, 1]\ncomponents: {Light: {type: Point, color: '#0000FF', intensity: 0.5, range: 100}}");
-    EXPECT_THAT(Pixel(), Shows(0.2f, 0.5f, 0.5f));
+    EXPECT_THAT(Pixel(), Shows(0.2f, 0.5f, 0.3f)) << "the point light yields to the sun";
     RenderSettings::SetFog({true, {1, 1, 0}, 0, 2});
     EXPECT_THAT(Pixel(), Shows(1, 1, 0));
 }

@@ -12,7 +12,7 @@ constexpr int GroundSkyRays = 2, PatchSkyRays = 14;
 constexpr float SunSize = 0.022f, FireSize = 0.12f;
 constexpr float FireReach = 14;
 /// Even the most hidden corner keeps this much of the ambient light, as in a picture book.
-constexpr float LeastAmbient = 0.3f;
+constexpr float LeastAmbient = 0.42f;
 constexpr std::array<vec3, 4> LightCorners{{{0.6f, 0.6f, 0.6f}, {-0.6f, -0.6f, 0.6f}, {-0.6f, 0.6f, -0.6f}, {0.6f, -0.6f, -0.6f}}};
 
 template <class Function>

@@ -178,7 +178,7 @@ Surface Terrain::Water() const {
 }
 
 Surface BuildPeak(const Node& node, const Description& description) {
-    node.AllowKeys({"at", "radius", "height", "rings", "seed", "colors", "snow", "snowLine", "material"});
+    node.AllowKeys({"at", "radius", "height", "rings", "seed", "colors", "snowLine", "material", "snowMaterial"});
     const vec2 centre = node["at"].AsVector2();
     const float radius = node["radius"].AsFloat(), height = node["height"].AsFloat();
     const int ringCount = CountOr(node, "rings", 8, 2);
@@ -205,12 +205,12 @@ Surface BuildPeak(const Node& node, const Description& description) {
     if (colors.size() != 2) node["colors"].Fail("expected the colours of the foot and of the rock");
     for (Triangle& triangle : surface) {
         const vec3 random = Noise(Middle(triangle), seed);
-        const float share = Middle(triangle).y / height + random.x * 0.07f;
+        const float share = Middle(triangle).y / height + random.x * 0.04f;
         vec4 color = glm::mix(description.Color(colors[0]), description.Color(colors[1]), glm::smoothstep(0.12f, 0.34f, share));
         color *= vec4(vec3(1 + 0.04f * random.y), 1);
-        if (share > ValueOr(node, "snowLine", 2.0f)) color = description.Color(node["snow"]);
-        for (Corner& corner : triangle.corners) corner.color = color;
-        triangle.material = node["material"].AsString();
+        const bool isSnow = share > ValueOr(node, "snowLine", 2.0f);
+        for (Corner& corner : triangle.corners) corner.color = isSnow ? vec4(1) : color;
+        triangle.material = node[isSnow ? "snowMaterial" : "material"].AsString();
     }
     return surface;
 }
