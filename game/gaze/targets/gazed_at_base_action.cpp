@@ -91,13 +91,14 @@ void GazedAtBaseAction::SetHighlight(bool isOn) {
 }
 
 bool GazedAtBaseAction::CanGaze() const {
-    if (!isInitialized || !player || IsOutOfArea()) return false;
-    if (player->GetReticlePointer()->IsPlayingReticleCloseAnimation()) return false;
+    // The managers are gone while the application quits, when the pointer sends its last exit.
+    const auto fade = FadeManager::Instance();
+    if (!isInitialized || !player || !fade || IsOutOfArea()) return false;
+    if (!player->GetReticlePointer() || player->GetReticlePointer()->IsPlayingReticleCloseAnimation()) return false;
 
     const auto pause = PauseManager::Instance();
     if (IsPauseEvent()) return pause && pause->IsPauseWindowOpenFinished();
     if (pause && pause->IsPause()) return false;
-    const auto fade = FadeManager::Instance();
     if (fade->IsEnableFade() || fade->IsFading()) return false;
     if (!pause) return true;
 
