@@ -6,6 +6,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/manifest.h"
 #include "engine/scene/application.h"
 
 namespace Engine::Assets {
@@ -157,6 +158,8 @@ std::vector<std::string> PathsOfLabel(const std::string& label) {
 
 void Mount(const fs::path& folder) {
     if (!fs::is_directory(folder)) throw std::runtime_error("no content folder at " + folder.string());
+    if (const auto damaged = Manifest::FindDamaged(folder); !damaged.empty())
+        throw std::runtime_error(damaged.front() + " is missing or damaged; scripts/build.sh bakes it again");
     const std::size_t prefix = (folder / "").native().size();
     for (auto file = fs::recursive_directory_iterator(folder); file != fs::end(file); ++file) {
         const fs::path& path = file->path();

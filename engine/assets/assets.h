@@ -16,7 +16,8 @@
 /// nothing and, the first time, one error line.
 namespace Engine::Assets {
 
-/// Adds every file under `folder` that a registered loader can read. Throws when the folder is missing.
+/// Adds every file under `folder` that a registered loader can read. Throws when the folder is missing, or lacks
+/// any part of what the baker put there.
 void Mount(const std::filesystem::path& folder);
 /// Adds a file from memory, such as ("Prefabs/Box.yaml", text), in the place of any asset with the same path.
 void AddFile(const std::string& fileName, std::string bytes);

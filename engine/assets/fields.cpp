@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/inspection.h"
+#include "engine/base/run_wide.h"
+
 namespace Engine {
 
 const Fields::Field* Fields::Find(std::string_view name) const {
@@ -20,7 +23,11 @@ void Fields::Read(const Node& map, ReadContext& context, std::initializer_list<s
 }
 
 void Fields::ReadField(const Node::Entry& entry, ReadContext& context) const {
-    if (const Field* field = Find(entry.key)) return field->read(field->address, entry.value, context);
+    if (const Field* field = Find(entry.key)) {
+        field->read(field->address, entry.value, context);
+        if (const auto* observer = FindRunWide<FieldObserver>()) observer->onRead(*field, entry.value);
+        return;
+    }
     std::vector<std::string_view> names;
     for (const Field& field : fields) names.push_back(field.name);
     entry.value.Fail(fmt::format("unknown field \"{}\"; expected one of: {}", entry.key, fmt::join(names, ", ")));

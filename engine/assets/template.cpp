@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/fields.h"
+#include "engine/assets/inspection.h"
 #include "engine/assets/template_expander.h"
 #include "engine/assets/type_registry.h"
 #include "engine/base/log.h"
@@ -22,6 +23,8 @@ public:
         for (const auto& [component, entries] : builder.components) Reporting([&] { component->OnFieldsChanged(); });
         return root;
     }
+
+    static const std::vector<AssetRef<Asset>>& Dependencies(const Template& source) { return source.dependencies; }
 
 private:
     template <class Work>
@@ -161,6 +164,17 @@ Ref<GameObject> Instantiate(const Ref<GameObject>& original, const Ref<Transform
     for (const auto& [from, to] : pairs) to->OnFieldsChanged();
     copy->Wake();
     return copy;
+}
+
+Ref<GameObject> InstantiateAsleep(Template& source) {
+    return TemplateBuilder::Build(source, {});
+}
+
+std::vector<AssetRef<Template>> NestedTemplates(const Template& source) {
+    std::vector<AssetRef<Template>> nested;
+    for (const AssetRef<Asset>& asset : TemplateBuilder::Dependencies(source))
+        if (auto tree = asset.As<Template>()) nested.push_back(std::move(tree));
+    return nested;
 }
 
 bool LoadScene(std::string_view address) {

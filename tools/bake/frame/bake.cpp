@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/base/manifest.h"
 #include "tools/bake/frame/code_hash.h"
 #include "tools/bake/frame/files.h"
 #include "tools/bake/frame/hash.h"
@@ -77,6 +78,11 @@ public:
           lock(stampDir),
           unmatchedStamps(ReadStamps(stampDir)) {
         fs::remove_all(workDir);
+        // A job whose output is gone runs again.
+        const std::vector<std::string> damaged = Engine::Manifest::FindDamaged(folders.out);
+        for (const std::string& path : ListFiles(folders.out))
+            if (std::ranges::count(damaged, path) > 0) fs::remove(folders.out / path);
+        fs::remove(folders.out / Engine::Manifest::FileName);
     }
 
     void BakeStage(std::span<const Baker> bakers, int stage) {
@@ -258,6 +264,8 @@ Summary BakeAll(std::span<const Baker> bakers, const Folders& folders) {
     for (const Baker& baker : bakers) stages.insert(baker.stage);
     Run run(folders);
     for (const int stage : stages) run.BakeStage(bakers, stage);
+    WriteFile(folders.out / Engine::Manifest::FileName,
+              Engine::Manifest::Describe(folders.out, ListFiles(folders.out)));
     return run.Result();
 }
 
