@@ -90,7 +90,8 @@ Routine ToCameraModeActionComponent::StartDecisionActionCoroutine() {
     StartTutorial();
 
     const auto isDeciding = [&] { return player->ActionState() == Visit::ActionState::CameraDecision; };
-    co_await WaitUntil(isDeciding);
+    // A field change puts the phone away without a decision, and the one in the player's hand outlives the field.
+    co_await WaitUntil([&] { return isDeciding() || !cameraCancelObject->IsEnable(); });
     co_await WaitWhile(isDeciding);
 }
 

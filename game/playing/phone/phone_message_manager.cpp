@@ -5,6 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/assets/template.h"
 #include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
@@ -87,7 +88,7 @@ bool PhoneMessageManager::PauseButtonCheck() const {
     if (!events) return true;
 
     PointerEventData pointer(events);
-    pointer.position = InputManager::Instance()->GetMousePosition();
+    pointer.position = Input::MousePosition();
     std::vector<RaycastResult> hits;
     events->RaycastAll(pointer, hits);
     return std::ranges::none_of(hits,
