@@ -4,7 +4,6 @@
 #include "game/core/capture_texture_manager.h"
 #include "game/core/pause_manager.h"
 #include "game/gaze/camera/camera_cancel_action_component.h"
-#include "game/gaze/camera/camera_mode_controller.h"
 #include "game/gaze/camera/to_camera_mode_action_component.h"
 #include "game/gaze/camera/ui_camera_capture.h"
 #include "game/gaze/follow_camera.h"
@@ -92,6 +91,8 @@ TEST_P(EveryPhone, ComesUpTakesAPhotoOfTheSubjectPreviewsItAndGoesAway) {
     ASSERT_TRUE(Raise());
     EXPECT_EQ(ThePlayer()->IsCameraMode(), Phone()->Is2DCamera());
     EXPECT_FALSE(Dwell("Bell"));
+    const auto lens = Find<Camera>(Phone()->Is2DCamera() ? "CaptureCamera" : "Lens");
+    const float fieldOfView = lens->FieldOfView();
     LookAt("Apple");
     ASSERT_TRUE(StepUntil([] { return static_cast<bool>(UICameraCapture::Instance()); }, 6));
 
@@ -101,13 +102,11 @@ TEST_P(EveryPhone, ComesUpTakesAPhotoOfTheSubjectPreviewsItAndGoesAway) {
         return color.r > 0.9f && color.g < 0.1f;
     };
     EXPECT_TRUE(isApple(0.5f));
-    EXPECT_TRUE(isApple(0.63f)) << "only the zoom makes it reach so far";
+    EXPECT_TRUE(isApple(0.65f)) << "only the zoom makes it reach so far";
     EXPECT_FALSE(isApple(0.9f));
     EXPECT_EQ(CaptureTextureManager::Instance()->GetTexture(0), photo);
     EXPECT_EQ(UICameraCapture::Instance()->GetComponentInChildren<RawImage>()->GetTexture(), photo);
-    EXPECT_EQ(Phone()->Is2DCamera() ? ThePlayer()->GetCameraModeController()->CaptureCamera()->FieldOfView()
-                                    : Find<Camera>("Lens")->FieldOfView(),
-              42);
+    EXPECT_EQ(lens->FieldOfView(), fieldOfView);
 
     ASSERT_TRUE(StepUntil([] { return !IsDeciding(); }));
     EXPECT_FALSE(UICameraCapture::Instance());
