@@ -64,7 +64,7 @@ children: [{name: Greet, template: Prefabs/Gaze/FirstEvent, with: {timeline: Bus
     bool PlayBusyVisit(float seconds) {
         for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) {
             if (Options().IsEveningPlay()) return true;
-            if (RunValues().CurrentSceneNo() != 220)
+            if (RunValues().CurrentSceneNo() != 220 || !TheField())
                 Step(3);
             else
                 LookAt(ThePlayer()->PlayerState() == PlayerState::Interactive ? "PhoneTarget" : "Hill");
