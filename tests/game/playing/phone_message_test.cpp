@@ -166,6 +166,17 @@ TEST_F(Chat, LeavingForTheTitleDropsItsCallback) {
     EXPECT_EQ(closings, 0);
 }
 
+TEST_F(Chat, ThePlainOverlayPlaysTheOpeningChatWithoutFading) {
+    Assets::AddFile(ProjectDefine::OpningPhoneMessageDataPath + std::string(".yaml"),
+                    "type: PhoneMessageData\n" + Messages(2, ""));
+    const auto overlay = Spawn(R"(
+template: Prefabs/PhoneMessage/UIPhoneMessage
+components: {PhoneMessage: remove, PhoneMessage2D: {messageManager: Chat}})");
+    ASSERT_TRUE(StepUntil([&] { return overlay->GetComponent<PhoneMessage2D>()->IsEnd(); }));
+    EXPECT_EQ(Shown(), "12");
+    EXPECT_FALSE(FadeManager::Instance()->IsEnableFade());
+}
+
 TEST_F(Chat, TheOpeningChatLeadsToTheOpeningEvenWithoutItsData) {
     for (const bool hasData : {true, false}) {
         Restart();
