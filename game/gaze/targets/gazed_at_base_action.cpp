@@ -155,7 +155,16 @@ void GazedAtBaseAction::ResetGaze(bool checkResetObj) {
     isGazed = false;
 }
 
+void GazedAtBaseAction::EndDecisionOfEarlierField() {
+    const auto& running = player->ExecGazedActionEventList();
+    if (std::ranges::any_of(running, [this](const auto& target) { return target == this; })) return;
+    // The phone in the player's hand outlives the field, and would give gaze back during the next one's first events.
+    decision.Stop();
+    nowState = State::Wait;
+}
+
 void GazedAtBaseAction::Update() {
+    if (decision.IsRunning()) EndDecisionOfEarlierField();
     if (isReserve && player && player->GetReticlePointer()->IsAvailable()) SetGazedAt(isReserveGazed);
     if (!isGazed) return;
 

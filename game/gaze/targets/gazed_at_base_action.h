@@ -23,7 +23,8 @@ public:
 /// Something the player acts on by looking at it. Content wires the object's pointer enter and exit to `SetGazedAt`;
 /// the target counts the dwell and, when that is complete, runs its decision with the reticle off.
 ///
-/// A decision that has begun runs to its end even if the target is switched off, and stops only with its destruction.
+/// A decision that has begun runs to its end even if the target is switched off; it stops only when the target is
+/// destroyed or the field replaced.
 class GazedAtBaseAction : public Common::System::BaseComponent, public IGazedAtAction {
 public:
     enum class State { Wait = 0, Action = 1 };
@@ -80,6 +81,7 @@ protected:
 private:
     Engine::Routine DecisionCoroutine();
     void ResetState();
+    void EndDecisionOfEarlierField();
     Engine::Routine CheckCameraMoveCoroutine();
 
     void Reserve(bool isGazed);

@@ -131,6 +131,31 @@ TEST_F(PhoneCamera, VoicesTakeTurnsAndTheLessonIsGivenOnce) {
     }
 }
 
+TEST_F(PhoneCamera, CameraActionThatChangesTheFieldLeavesThePhoneReadyThere) {
+    for (const char* clips :
+         {"[CameraCapture: {isEventMode: true, nextSceneNo: 220}]", "[SceneChange: {nextSceneNo: 220}]"}) {
+        SCOPED_TRACE(clips);
+        Restart();
+        AddTimeline("Snap", clips);
+        AddTimeline("Arrive", fmt::format("[{}, Wait: {{length: 3}}, {}]", Count("A"), Count("B")));
+        AddField(220, fmt::format(R"(
+components: {{FieldController: {{firstEventAction: [First]}}}}
+{}
+  - {{name: First, template: Prefabs/Gaze/FirstEvent, with: {{timeline: Arrive}}}})",
+                                  Subjects));
+        Enter(Subjects);
+        ASSERT_TRUE(Raise());
+        ASSERT_TRUE(Dwell("Apple"));
+        ASSERT_TRUE(StepUntil([] { return Value("A") == 1; }));
+        ASSERT_TRUE(StepUntil([] { return Reticle()->IsAvailable(); }));
+        EXPECT_EQ(Value("B"), 1) << "gaze stays off during the first event";
+        EXPECT_FALSE(ThePlayer()->IsCameraMode());
+        EXPECT_TRUE(Decide("Bell"));
+        EXPECT_TRUE(Raise());
+        EXPECT_TRUE(PutAway());
+    }
+}
+
 TEST_F(PhoneCamera, SecondPreviewReplacesTheFirstAndClosingNoneDoesNothing) {
     Enter(Subjects);
     StartRoutine(Phone()->SetStickCamera(true));
