@@ -22,22 +22,10 @@ using namespace Common;
 namespace Corvalen::EngineLibrary {
 namespace {
 
-using AudioType = AudioManager::AudioType;
+using AudioTypeBit = AudioManager::AudioTypeBit;
 using XR::XRManager;
 
 constexpr float ToTitleFadeTime = 1;
-
-constexpr int BitOf(AudioType type) {
-    return 1 << static_cast<int>(type);
-}
-
-template <class Action>
-void ForEachAudioType(int bits, Action action) {
-    for (const AudioType type :
-         {AudioType::Bgm, AudioType::Ambient, AudioType::Se, AudioType::Voice, AudioType::PlayerVoice}) {
-        if (bits & BitOf(type)) action(type);
-    }
-}
 
 void LetReticleServeMenu(bool serves) {
     if (const auto player = Player::PlayerController::Instance()) player->SetSystemReceiveGazeReticlePointer(serves);
@@ -89,7 +77,8 @@ void PauseManager::OpenPauseWindow() {
     OpenPauseWindow([this] { ToTitleFromPauseWindow(); }, [this] { ClosePauseWindow(); });
 }
 
-void PauseManager::OpenPauseWindow(std::function<void()> okButtonEvent, std::function<void()> cancelButtonEvent) {
+void PauseManager::OpenPauseWindow(std::function<void()> okButtonEvent, std::function<void()> cancelButtonEvent,
+                                   std::string_view, std::string_view, std::string_view, std::string_view) {
     if (pauseMenuWindow || !canvasTransform) return;
     pauseMenuWindow = PauseMenuWindow::Create(canvasTransform);
     if (!pauseMenuWindow) return;
@@ -186,18 +175,18 @@ void PauseManager::UnPause() {
 }
 
 void PauseManager::AudioPause() {
-    ForEachAudioType(GetControlAudioTypeBit(), [](AudioType type) { AudioManager::Instance()->Pause(type); });
+    AudioManager::Instance()->Pause(static_cast<AudioTypeBit>(GetControlAudioTypeBit()));
 }
 
 void PauseManager::AudioUnPause() {
-    ForEachAudioType(GetControlAudioTypeBit(), [](AudioType type) { AudioManager::Instance()->UnPause(type); });
+    AudioManager::Instance()->UnPause(static_cast<AudioTypeBit>(GetControlAudioTypeBit()));
 }
 
 int PauseManager::GetControlAudioTypeBit() const {
-    constexpr int Always = BitOf(AudioType::Ambient) | BitOf(AudioType::Voice) | BitOf(AudioType::PlayerVoice);
+    constexpr auto Always = AudioTypeBit::Ambient | AudioTypeBit::Voice | AudioTypeBit::PlayerVoice;
     const int sceneNo = ParameterManager::Instance().GetGameSceneParameter().CurrentSceneNo();
     const bool holdsMusic = GameDefine::IsStopBGMOnPause(sceneNo) && PlayingSceneController::Instance();
-    return holdsMusic ? Always | BitOf(AudioType::Bgm) : Always;
+    return static_cast<int>(holdsMusic ? Always | AudioTypeBit::Bgm : Always);
 }
 
 void PauseManager::OnConnectCheckUpdate() {
@@ -224,7 +213,7 @@ void PauseManager::OpenConnectCheckWindow() {
 }
 
 Routine PauseManager::CloseConnectCheckWindowCoroutine() {
-    co_await connectCheckWindow->PlayCloseAnimationCoroutine();
+    if (connectCheckWindow) co_await connectCheckWindow->PlayCloseAnimationCoroutine();
     co_await ConnectCheckCoroutine();
 }
 

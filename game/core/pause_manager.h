@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "game/core/singleton_component.h"
 
@@ -45,8 +46,10 @@ public:
 
     /// With the standard actions: back to the title, or close.
     void OpenPauseWindow();
-    /// Does nothing while a menu exists or no canvas is set.
-    void OpenPauseWindow(std::function<void()> okButtonEvent, std::function<void()> cancelButtonEvent);
+    /// Does nothing while a menu exists or no canvas is set. The menu brings its own texts, whatever the ids.
+    void OpenPauseWindow(std::function<void()> okButtonEvent, std::function<void()> cancelButtonEvent,
+                         std::string_view titleTextID = {}, std::string_view explanationTextID = {},
+                         std::string_view okButtonTextID = {}, std::string_view cancelButtonTextID = {});
     void ClosePauseWindow();
     void ToTitleFromPauseWindow();
 
@@ -75,6 +78,13 @@ public:
     /// Called in every frame, it holds the game behind a pop-up while the headset is missing.
     void OnConnectCheckUpdate();
     bool CheckConnectCheck() const;
+    /// Switches the headset view off, closes the menu and opens the pop-up.
+    Engine::Routine StartConnectCheckWindow();
+    void OpenConnectCheckWindow();
+    Engine::Routine CloseConnectCheckWindowCoroutine();
+    /// Goes back into the headset view, or opens the pop-up again when there is still no headset.
+    Engine::Routine ConnectCheckCoroutine();
+    void FinishedConnectCheckWindow();
     bool IsConnectCheck() const { return isConnectCheck; }
     const Engine::Ref<Engine::Transform>& ConnectCheckWindowCanvasTransform() const {
         return connectCheckWindowCanvasTransform;
@@ -94,12 +104,6 @@ private:
     Engine::Routine ClosePauseWindowCoroutine();
     Engine::Routine ToTitleCoroutine();
     void RequestTitle();
-
-    Engine::Routine StartConnectCheckWindow();
-    void OpenConnectCheckWindow();
-    Engine::Routine CloseConnectCheckWindowCoroutine();
-    Engine::Routine ConnectCheckCoroutine();
-    void FinishedConnectCheckWindow();
 
     Engine::Ref<GenericPopUp> connectCheckWindow;
     Engine::Ref<PauseMenuWindow> pauseMenuWindow;

@@ -22,10 +22,6 @@ namespace {
 
 constexpr float FadeStep = 0.05f;  ///< Alpha a frame.
 
-void SetCanSwipeUpdate(bool canSwipe) {
-    if (const auto& rig = XRManager::Instance().CameraController()) rig->SetCanSwipeUpdate(canSwipe);
-}
-
 Routine Fade(Ref<CanvasGroup> group, float alpha, float target) {
     while (group) {
         alpha = MoveTowards(alpha, target, FadeStep);
@@ -57,7 +53,6 @@ Routine XRTouchInputModule::InitializeCoroutine() {
 }
 
 void XRTouchInputModule::Update() {
-    SetCanSwipeUpdate(true);
     const Ref<InputManager> input = InputManager::Instance();
     if (input->GetMouseLButtonDown()) {
         Press();
@@ -69,6 +64,8 @@ void XRTouchInputModule::Update() {
         ViewCloseButton();
         OnClickCloseButton();
     }
+    // From the press on, since the rig may take its step before this one.
+    if (const auto& rig = XRManager::Instance().CameraController()) rig->SetCanSwipeUpdate(!isPushedUIButton);
     CloseView();
     isOnClickCloseButton = false;
 }
@@ -90,15 +87,16 @@ void XRTouchInputModule::Press() {
     if (!targetButton) return ViewCloseButton();
     const bool isTopmost = results.front().gameObject == targetButton->GetGameObject();
     eventTrigger = isTopmost ? targetButton->GetComponent<EventTrigger>() : nullptr;
-    if (ParameterManager::Instance().GetPlayMode() == ParameterManager::PlayModeType::Swipe)
-        isPushedUIButton = static_cast<bool>(targetButton->GetComponent<Common::UIButtonComponent>());
+    if (ParameterManager::Instance().GetPlayMode() == ParameterManager::PlayModeType::Swipe) {
+        targetUIButton = targetButton->GetComponent<Common::UIButtonComponent>();
+        isPushedUIButton = static_cast<bool>(targetUIButton);
+    }
 }
 
 void XRTouchInputModule::Hold() {
     PointerEventData data(EventSystem::Current());
     if (eventTrigger) eventTrigger->OnPointerDown(data);
     if (targetButton) targetButton->OnPointerDown(data);
-    if (isPushedUIButton) SetCanSwipeUpdate(false);
 }
 
 void XRTouchInputModule::Release() {
@@ -108,6 +106,7 @@ void XRTouchInputModule::Release() {
     if (eventTrigger) eventTrigger->OnPointerUp(data);
     if (targetButton) targetButton->OnPointerUp(data);
     targetButton = nullptr;
+    targetUIButton = nullptr;
     eventTrigger = nullptr;
 }
 

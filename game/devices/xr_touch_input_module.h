@@ -8,6 +8,10 @@ class CanvasGroup;
 class EventTrigger;
 }  // namespace Engine
 
+namespace Common {
+class UIButtonComponent;
+}
+
 namespace Corvalen::EngineLibrary::XR {
 
 /// Turns touches into presses of buttons, and works the viewer overlay's two buttons and the back key.
@@ -46,6 +50,7 @@ private:
     float closeButtonRemainingTime = 0;
     bool isOnClickCloseButton = false;
     Engine::Ref<Engine::Button> targetButton;
+    Engine::Ref<Common::UIButtonComponent> targetUIButton;  ///< In swipe mode only.
     Engine::Ref<Engine::EventTrigger> eventTrigger;
     bool isPushedUIButton = false;
 };

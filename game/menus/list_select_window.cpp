@@ -184,6 +184,7 @@ bool ListSelectWindow::IsCursor(InputDirType direction) {
         repeat = {};
         return false;
     }
+    repeat.isHeld = true;
     repeat.time += Time::UnscaledDeltaTime();
     if (repeat.time < RepeatTime[static_cast<int>(repeat.level)]) return false;
     repeat.time = 0;
@@ -233,6 +234,19 @@ void ListSelectWindow::GazedUpdate() {
         break;
     }
     if (!isAnyGazed) pointerEnterButtonIndex = -1;
+}
+
+void ListSelectWindow::MouseUpdate() {
+    if (!canSelectMouse || isSelected || !std::exchange(isMovedMouse, false)) return;
+    const auto hovered = std::ranges::find_if(buttonList, [this](const ButtonRef& button) {
+        return button && button != currentButton && button->OnMouse() && button->IsCursorTarget();
+    });
+    if (hovered == buttonList.end()) return;
+    const ButtonRef button = *hovered;
+    ChangeCurrentButton(button);
+    if (currentButton == button && !button->NoPlaySelectSE()) {
+        AudioManager::Instance()->PlaySE(BaseProjectDefine::UICursorSEPath);
+    }
 }
 
 void ListSelectWindow::ChangeCurrentButton(ButtonRef nextButton) {

@@ -27,6 +27,7 @@ public:
 
     /// Unscaled seconds that a held direction waits for its next move, by repeat level.
     static constexpr std::array<float, 4> RepeatTime{0, 0.5f, 7.0f / 60, 4.0f / 60};
+    static constexpr float RepeatFrameMax = 15;
     static constexpr int FirstLevelCount = 1;
     static constexpr int SecondLevelCount = 15;
 
@@ -100,6 +101,8 @@ protected:
 
     void CursorUpdate();
     void GazedUpdate();
+    /// For a window that is worked with a hovering pointer: selects the button under it once it has moved.
+    void MouseUpdate();
     /// Each advances its direction's key repeat and tells whether a move is due.
     bool IsCursorUp() { return IsCursor(InputDirType::Up); }
     bool IsCursorDown() { return IsCursor(InputDirType::Down); }
@@ -118,6 +121,7 @@ protected:
 private:
     /// One direction's key repeat.
     struct Repeat {
+        bool isHeld = false;
         RepeatLevel level = RepeatLevel::Zero;
         int count = 0;   ///< Moves in this hold.
         float time = 0;  ///< Since the last of them.

@@ -16,8 +16,11 @@ public:
     float CurrentValue() const { return currentValue; }
 
 private:
+    void Awake() override { controllerButton = GetComponent<UIButtonComponent>(); }
+
     Engine::Ref<UIButtonComponent> upButton;
     Engine::Ref<UIButtonComponent> downButton;
+    Engine::Ref<UIButtonComponent> controllerButton;  ///< The value between them.
     float maxValue = 1;
     float minValue = 0;
     float currentValue = 0;
@@ -30,6 +33,11 @@ public:
 
     void PlayUpDownSelectAnim() {}
     void PlayUpDownDeselectAnim() {}
+
+private:
+    void Awake() override { updownButton = GetComponent<UIButtonComponent>(); }
+
+    Engine::Ref<UIButtonComponent> updownButton;
 };
 
 }  // namespace Common

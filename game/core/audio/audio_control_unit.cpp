@@ -38,8 +38,9 @@ void AudioControlUnit::PlayAudio() {
 
 void AudioControlUnit::PlayAudioSource(float fadeTime) {
     if (audioSource->IsPlaying()) return;
-    StartSource();
+    // The fade's first step sets the volume, before the device can hear the source.
     StartCoroutine(AudioManager::Instance()->FadeAudio(audioSource, fadeTime, true, startVolume, {}));
+    StartSource();
 }
 
 void AudioControlUnit::StopAudioSource(float fadeTime) {

@@ -1,6 +1,7 @@
 #include "game/core/fade/ui_out_of_area.h"
 
 #include "engine/assets/fields.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "game/core/fade/ui_fade_screen.h"
@@ -16,11 +17,13 @@ void UIOutOfArea::Describe(Fields& fields) {
     fields("outOfAreRenderer", outOfAreRenderer);
     fields("informationText", informationText);
     fields("outOfAreaOrderInLayer", outOfAreaOrderInLayer);
+    fields("screenMaterial", screenMaterial);
 }
 
 void UIOutOfArea::Awake() {
     outOfAreRenderer->SetSortingOrder(outOfAreaOrderInLayer);
     informationText->SetSortingOrder(outOfAreaOrderInLayer);
+    defaultFontSize = informationText->FontSize();
     preLanguage = ParameterManager::Instance().GetLanguage();
     SetColor(Color::Black);
     ResetOutOfArea();

@@ -2,11 +2,13 @@
 
 #include <string_view>
 
+#include "engine/assets/asset.h"
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
 #include "game/core/parameters/option_types.h"
 
 namespace Engine {
+class Material;
 class Renderer;
 class WorldText;
 }  // namespace Engine
@@ -16,6 +18,8 @@ namespace Common {
 /// The dark screen, with a notice, that covers the view when the head leaves the play area.
 class UIOutOfArea : public Engine::Component {
 public:
+    static constexpr float NonVRFontScale = 3;
+
     void Describe(Engine::Fields& fields) override;
 
     /// Clear, switched off and without its notice.
@@ -44,6 +48,8 @@ private:
     Engine::Ref<Engine::Renderer> outOfAreRenderer;
     Engine::Ref<Engine::WorldText> informationText;
     int outOfAreaOrderInLayer = 200;
+    Engine::AssetRef<Engine::Material> screenMaterial;  ///< For reference; the quad draws with its own.
+    float defaultFontSize = 0;                          ///< The notice's, as authored.
     float outOfAreaAlpha = 0;
     Corvalen::OptionTypes::LanguageType preLanguage = Corvalen::OptionTypes::LanguageType::None;
 };

@@ -10,6 +10,8 @@ namespace Corvalen::Parameter {
 
 /// The scales and offsets that depend on the headset device.
 struct PlatformParameter {
+    /// This edition is built for no one device; `GetDevice` tells which is in use.
+    static constexpr auto TargetDevice = EngineLibrary::XR::XRManager::TargetXRDevice::None;
     static constexpr float BaseObjectScale = 1.5f;
     static constexpr float DefaultObjectScale = 1;
     static constexpr float VRObjectScale = 1.2f;

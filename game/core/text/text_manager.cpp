@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/scene/application.h"
 #include "game/core/parameters/parameter_manager.h"
 #include "game/core/project_define.h"
 #include "game/core/resource_manager.h"
@@ -18,7 +19,10 @@ void TextManager::Initialize() {
     textDataDictionary.clear();
     textData =
         ResourceManager::Instance()->LoadResource<Data::ScriptableTextData>(BaseProjectDefine::ScriptableTextDataPath);
-    if (!textData) return;
+    if (!textData) {
+        return Engine::Application::Fail(std::string("cannot load the texts \"") +
+                                         BaseProjectDefine::ScriptableTextDataPath + "\"");
+    }
     textDataDictionary.reserve(textData->textDataList.size());
     for (const Entry& entry : textData->textDataList) textDataDictionary.emplace(entry.textID, &entry);
 }

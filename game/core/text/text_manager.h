@@ -16,6 +16,7 @@ public:
 
     static TextManager& Instance();
 
+    /// Without the text data the application fails.
     void Initialize();
 
     /// The id itself when there is no such text or language.

@@ -55,6 +55,7 @@ protected:
     void Start() override;
 
 private:
+    [[maybe_unused]] int lastUpdateFrame = 0;  ///< Reserved: the ray is worked out afresh for each cast.
     bool shouldUseExitRadiusForRaycast = false;
 };
 

@@ -64,7 +64,7 @@ bool XRPointerPhysicsRaycaster::PerformRaycast(const XRBasePointer::PointerRay& 
     if (count == 0) return false;
 
     const auto found = std::span(hits).first(count);
-    std::ranges::sort(found, {}, &RaycastHit::distance);
+    std::ranges::sort(found, hitComparer);
     const Vector3 pointerPosition = XRPointerInputModule::Pointer()->PointerTransform()->Position();
     for (const RaycastHit& hit : found) {
         const Vector3 position = ray.GetPoint(glm::dot(hit.point - ray.origin, ray.direction));

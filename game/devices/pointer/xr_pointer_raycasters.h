@@ -34,6 +34,12 @@ private:
 /// Casts against the colliders on the layers that the pointer's camera sees, nearest first.
 class XRPointerPhysicsRaycaster : public XRBasePointerRaycaster {
 public:
+    struct HitComparer {
+        bool operator()(const Engine::RaycastHit& a, const Engine::RaycastHit& b) const {
+            return a.distance < b.distance;
+        }
+    };
+
     static constexpr int NO_EVENT_MASK_SET = -1;
     static constexpr int MAX_RAYCAST_HITS_MAX = 512;
 
@@ -55,6 +61,7 @@ private:
     Engine::LayerMask raycasterEventMask = NO_EVENT_MASK_SET;
     int maxRaycastHits = 64;
     std::vector<Engine::RaycastHit> hits;
+    HitComparer hitComparer;
 };
 
 }  // namespace Corvalen::EngineLibrary::XR

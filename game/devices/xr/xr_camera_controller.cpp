@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/post_process.h"
+#include "engine/scene/application.h"
 #include "engine/xr/head_tracker.h"
 #include "game/core/parameters/parameter_manager.h"
 #include "game/core/pause_manager.h"
@@ -61,7 +62,9 @@ void XRCameraController::Initialize() {
 void XRCameraController::InitializeCardboard() {
     const auto rig = ResourceManager::Instance()->LoadResource<Template>(CARDBOARD_CAMERA_PREFAB);
     cardboardMainCamera = Instantiate(rig, GetTransform());
-    if (!cardboardMainCamera) return;
+    // Nothing else would turn the view or switch it.
+    if (!cardboardMainCamera)
+        return Application::Fail(std::string("cannot load the template \"") + CARDBOARD_CAMERA_PREFAB + "\"");
     cardboardMainCamera->SetActive(true);
     cardboadMainCamera = cardboardMainCamera->GetComponent<ViewerMainCamera>();
     if (reticlePointer) reticlePointer->overridePointerCamera = GetXRNoVRMainCamera();

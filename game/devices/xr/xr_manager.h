@@ -92,6 +92,7 @@ private:
     Engine::Quaternion cameraVROffset = Engine::IdentityRotation;
     /// Each running switch holds a copy.
     std::shared_ptr<void> changeInProgress = std::make_shared<bool>();
+    [[maybe_unused]] int userSleepTimeout = 0;  ///< Reserved: the screen never sleeps, in either view.
     bool isInitialized = false;
     bool isVRMode = false;
     bool isFirstRecenter = false;

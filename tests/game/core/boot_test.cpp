@@ -67,7 +67,7 @@ TEST_F(Boot, ABrokenSaveStillReachesTheTitle) {
 
 TEST_F(Boot, AMissingAssetEndsTheRunWithOneLineAndLeavesTheSave) {
     PutSave("played.dat");
-    for (const std::string name : {"Scenes/BootScene", "Prefabs/Common/FadeScreen"}) {
+    for (const std::string name : {"Scenes/BootScene", "Prefabs/Common/FadeScreen", "Data/TextData"}) {
         Restart();
         ASSERT_TRUE(LoadScene("BootScene"));
         Assets::Remove(name);
