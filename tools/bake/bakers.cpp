@@ -8,6 +8,7 @@
 #include "tools/bake/sound/effects.h"
 #include "tools/bake/sound/music.h"
 #include "tools/bake/sound/voices.h"
+#include "tools/bake/story/screenplay.h"
 #include "tools/bake/text/text_data.h"
 
 namespace Bake {
@@ -22,7 +23,11 @@ std::vector<Baker> AllBakers() {
         {.name = "models", .plan = PlanModels, .code = {"models/"}},
         {.name = "effects", .plan = PlanEffects, .code = {"sound/"}},
         {.name = "voices", .plan = PlanVoices, .code = {"sound/voices", "sound/signal"}},
-        {.name = "text data", .plan = PlanTextData, .code = {"text/text_data"}, .isWorthCaching = false},
+        {.name = "text data",
+         .plan = PlanTextData,
+         .code = {"text/text_data", "text/yaml_text"},
+         .isWorthCaching = false},
+        {.name = "screenplays", .plan = PlanScreenplays, .code = {"story/", "text/yaml_text"}, .isWorthCaching = false},
         {.name = "copies", .plan = PlanCopies, .code = {"copies"}, .isWorthCaching = false},
     };
 }

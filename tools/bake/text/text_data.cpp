@@ -4,6 +4,7 @@
 
 #include "tools/bake/frame/plan.h"
 #include "tools/bake/text/text_table.h"
+#include "tools/bake/text/yaml_text.h"
 
 namespace Bake {
 namespace {
@@ -12,24 +13,12 @@ namespace {
 constexpr std::array<std::string_view, Languages.size()> LanguageFields = {"jajp",   "enus", "zhHans",
                                                                            "zhHant", "koKr", "frFr"};
 
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char character : text) {
-        if (static_cast<unsigned char>(character) < ' ') {
-            quoted += fmt::format("\\x{:02x}", static_cast<int>(character));
-            continue;
-        }
-        if (character == '"' || character == '\\') quoted += '\\';
-        quoted += character;
-    }
-    return quoted + '"';
-}
-
 }  // namespace
 
 void PlanTextData(Plan& plan) {
     const auto& entries = plan.Shared<TextTable>().Entries();
-    std::string yaml = entries.empty() ? "type: ScriptableTextData\ntextDataList: []\n" : "type: ScriptableTextData\ntextDataList:\n";
+    std::string yaml =
+        entries.empty() ? "type: ScriptableTextData\ntextDataList: []\n" : "type: ScriptableTextData\ntextDataList:\n";
     for (const auto& [id, entry] : entries) {
         yaml += fmt::format("- textID: {}\n", Quoted(id));
         if (!entry.talker.empty()) yaml += fmt::format("  talkerTextID: {}\n", Quoted(entry.talker));

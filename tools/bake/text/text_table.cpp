@@ -5,6 +5,7 @@
 #include "engine/base/node.h"
 #include "tools/bake/frame/files.h"
 #include "tools/bake/frame/plan.h"
+#include "tools/bake/story/screenplay.h"
 
 using Engine::ContentError;
 using Engine::Node;
@@ -12,7 +13,7 @@ using Engine::Node;
 namespace Bake {
 namespace {
 
-void ReadTextFile(const Node& file, TextTable& table, Plan& plan) {
+void ReadTextFile(const Node& file, const std::string&, TextTable& table, Plan& plan) {
     for (const auto& [id, node] : file.Entries()) {
         try {
             table.Add(id, node);
@@ -22,14 +23,20 @@ void ReadTextFile(const Node& file, TextTable& table, Plan& plan) {
     }
 }
 
+void ReadScreenplay(const Node& file, const std::string& path, TextTable& table, Plan&) {
+    Screenplay play = ExpandScreenplay(file, path);
+    for (TextEntry& entry : play.texts) table.Add(std::move(entry));
+}
+
 /// A kind of source file that holds texts.
 struct TextSource {
     std::string_view suffix;
-    void (*read)(const Node& file, TextTable& table, Plan& plan);
+    void (*read)(const Node& file, const std::string& path, TextTable& table, Plan& plan);
 };
 
 constexpr TextSource TextSources[] = {
     {".text.yaml", ReadTextFile},
+    {ScreenplaySuffix, ReadScreenplay},
 };
 
 }  // namespace
@@ -38,7 +45,7 @@ TextTable::TextTable(Plan& plan) {
     for (const TextSource& source : TextSources) {
         for (const std::string& path : plan.Sources(source.suffix)) {
             try {
-                source.read(Node::Parse(ReadFile(plan.Content(path)), path), *this, plan);
+                source.read(Node::Parse(ReadFile(plan.Content(path)), path), path, *this, plan);
             } catch (const ContentError& error) {
                 plan.Report(error.what());
             }
