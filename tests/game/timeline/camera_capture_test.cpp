@@ -4,8 +4,8 @@
 #include "engine/render/texture.h"
 #include "engine/ui/raw_image.h"
 #include "game/core/capture_texture_manager.h"
-#include "game/core/pause_manager.h"
 #include "game/core/project_define.h"
+#include "game/core/scenes/game_scene_manager.h"
 #include "game/gaze/camera/ui_camera_capture.h"
 #include "game/playing/phone/phone_message.h"
 #include "tests/game/timeline/timeline_test.h"
@@ -113,10 +113,16 @@ TEST_F(CameraCaptureTrack, LeavingForTheTitleAbandonsThePhotoInsideOrAfterItsCli
         ASSERT_TRUE(StepUntil([] { return UICameraCapture::Instance() && !Fade()->IsEnableFade(); }));
         StepSeconds(2.5f);
         OpenPauseMenu();
-        EngineLibrary::PauseManager::Instance()->ToTitleFromPauseWindow();
-        ASSERT_TRUE(StepUntil([] { return IsChatOpen() || !ThePlayer(); }));
+        LeaveForTitle();
         EXPECT_FALSE(IsChatOpen());
+        EXPECT_TRUE(Is(PlayerState::EventMode));
+
+        // An empty scene takes the title's place, so that only what the photo left running could lift the black.
+        Common::GameSceneManager::Instance()->SetEnabled(false);
+        Assets::AddFile("Elsewhere.yaml", "type: Scene");
+        ASSERT_TRUE(LoadScene("Elsewhere"));
         StepSeconds(5);
+        EXPECT_EQ(Fade()->CurrentFrontColor(), Color::Black);
         EXPECT_NE(RunValues().CurrentSceneNo(), 220);
     }
 }
