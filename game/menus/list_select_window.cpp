@@ -244,9 +244,8 @@ void ListSelectWindow::MouseUpdate() {
     if (hovered == buttonList.end()) return;
     const ButtonRef button = *hovered;
     ChangeCurrentButton(button);
-    if (currentButton == button && !button->NoPlaySelectSE()) {
+    if (currentButton == button && !button->NoPlaySelectSE())
         AudioManager::Instance()->PlaySE(BaseProjectDefine::UICursorSEPath);
-    }
 }
 
 void ListSelectWindow::ChangeCurrentButton(ButtonRef nextButton) {

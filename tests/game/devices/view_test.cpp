@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "game/core/parameters/platform_parameter.h"
 #include "game/core/scenes/game_scene_manager.h"
 #include "game/devices/xr/cardboard_camera_settings.h"
 #include "tests/game/devices/device_test.h"
@@ -130,6 +131,17 @@ TEST_F(TheView, IsWidenedOnlyOnScreensTallerThanSixteenByNine) {
         EXPECT_EQ(camera->FieldOfView(), c.authored);
         settings->SetNewFoV();
         EXPECT_NEAR(camera->FieldOfView(), c.widened, 0.01f);
+    }
+}
+
+TEST_F(TheView, EachDeviceHasItsOwnObjectScaleAndEyeHeight) {
+    using Corvalen::Parameter::PlatformParameter;
+    for (const auto& [device, scale, height] :
+         {std::tuple{Device::Cardboard, 1.5f, 1.5f}, std::tuple{Device::Oculus, 1.2f, 1.2f}}) {
+        UseDevice(device);
+        EnterIn(PlayMode::VR);
+        EXPECT_EQ(PlatformParameter::GetObjectScale() * PlatformParameter::GetVRScale(), scale);
+        EXPECT_NEAR(ThePlayer()->MainCameraRoot()->Position().y, height, 1e-4f);
     }
 }
 

@@ -28,8 +28,9 @@ protected:
                 " with: {{index: {0}, position: [0, {1}], up: B{2}, down: B{3}, isEnd: {4}}}}}",
                 i, -80 * i, (i + count - 1) % count, (i + 1) % count, i == 0 || i == count - 1);
         }
-        return Open(fmt::format("components: {{ListSelectWindow: {{buttonList: [{}], startButton: B0, {}}}}}\nchildren:{}",
-                                names, settings, children));
+        return Open(
+            fmt::format("components: {{ListSelectWindow: {{buttonList: [{}], startButton: B0, {}}}}}\nchildren:{}",
+                        names, settings, children));
     }
 
     Ref<ListSelectWindow> Open(const std::string& yaml) {
@@ -114,6 +115,28 @@ TEST_F(ListWindow, GazeSelectsExceptInViewMode) {
     Step(2);
     EXPECT_EQ(Current(window), 0);
     RunValues().SetCurrentGameMode(Parameter::GameSceneParameter::GameMode::Normal);
+    Step(2);
+    EXPECT_EQ(Current(window), 2);
+}
+
+TEST_F(ListWindow, HoveringSelectsACursorTargetOnlyAfterThePointerHasMoved) {
+    struct HoverWindow : ListSelectWindow {
+        void Update() override {
+            ListSelectWindow::Update();
+            MouseUpdate();
+        }
+    };
+    Types().Add<HoverWindow>();
+    const auto window = Open(R"(
+components: {HoverWindow: {buttonList: [A, B, C], startButton: A}}
+children:
+  - {name: A, template: Prefabs/UI/Button}
+  - {name: B, template: Prefabs/UI/Button, with: {index: 1}}
+  - {name: C, template: Prefabs/UI/Button, with: {index: 2}, components: {UIButtonComponent: {isCursorTarget: true}}})");
+    for (const auto& button : window->ButtonList()) button->SetOnMouse(true);
+    Step(2);
+    EXPECT_EQ(Current(window), 0);
+    host.SetPadAxis(PadAxis::RightX, 1);
     Step(2);
     EXPECT_EQ(Current(window), 2);
 }

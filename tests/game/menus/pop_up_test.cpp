@@ -1,8 +1,13 @@
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/capture_texture_manager.h"
 #include "game/devices/pointer/xr_base_pointer.h"
+#include "game/devices/xr/xr_manager.h"
 #include "game/menus/language_change_pop_up.h"
 #include "game/menus/ui_game_mode_information.h"
 #include "tests/game/menus/menu_test.h"
@@ -13,6 +18,7 @@ using namespace Engine;
 using namespace Corvalen;
 using OutArea = GenericPopUp::OutAreaEventType;
 using EngineLibrary::FontManager;
+using EngineLibrary::XR::XRManager;
 
 constexpr Vector2 Outside{40, 40};
 
@@ -172,6 +178,41 @@ TEST_F(SmallParts, TheBannerComesAndGoesWhilePaused) {
     }
     StepSeconds(0.4f);
     EXPECT_FALSE(banner);
+}
+
+TEST_F(SmallParts, TheHeadsetViewHasItsOwnPicturesButKeepsThePlayersPhotos) {
+    const auto photo = MakeAsset<Texture2D>(4, 4);
+    EngineLibrary::CaptureTextureManager::Instance()->PushTexture(photo);
+    for (const bool isHeadset : {false, true}) {
+        StartRoutine(XRManager::Instance().ChangeVRMode(isHeadset));
+        StepSeconds(1);
+        const auto pictures = Spawn(R"(
+components: {Image: {sprite: Textures/UI/Card}, UIVRImageSelector: {vrSprite: Textures/UI/Crest}}
+children:
+  - components:
+      RawImage: {texture: Textures/Icon/Cardboard/CloseButton}
+      CaptureTextureComponent: {captureTextureIndex: 0}
+      UIVRRawImageSelector: {vrTexture: Textures/Icon/Cardboard/SwitchButton}
+  - components:
+      RawImage: {texture: Textures/Icon/Cardboard/CloseButton}
+      CaptureTextureComponent: {captureTextureIndex: 1}
+      UIVRRawImageSelector: {vrTexture: Textures/Icon/Cardboard/SwitchButton})");
+        Step();
+        const auto frames = pictures->GetComponentsInChildren<RawImage>();
+        EXPECT_EQ(pictures->GetComponent<Image>()->GetSprite()->Name(), isHeadset ? "Crest" : "Card");
+        EXPECT_EQ(frames[0]->GetTexture().Get(), photo.Get());
+        EXPECT_EQ(frames[1]->GetTexture()->Name(), isHeadset ? "SwitchButton" : "CloseButton");
+    }
+}
+
+TEST_F(SmallParts, ALabelShowsTheCloseButtonExceptOnTheConsole) {
+    const auto icon = [] {
+        const auto label = Spawn("components: {Image: {sprite: Textures/UI/Crest}, UILabelComponent: {icon: .}}");
+        return label->GetComponent<Image>()->GetSprite()->Name();
+    };
+    EXPECT_EQ(icon(), "CloseButton");
+    XRManager::Instance().ChangeInputAndCamera(XRManager::TargetXRDevice::PS4);
+    EXPECT_EQ(icon(), "Crest");
 }
 
 TEST_F(SmallParts, TheSafeAreaFollowsTheScreen) {
