@@ -5,7 +5,7 @@
 uniform sampler2D _Noise;
 uniform float _TextureScale01 = 1;
 uniform float _TextureScale02 = 1;
-uniform vec4 _EarthColor = vec4(0.8, 0.66, 0.47, 1);
+uniform vec4 _EarthColor = vec4(0.77, 0.65, 0.49, 1);
 uniform vec4 _SandColor = vec4(0.92, 0.83, 0.64, 1);
 
 varying vec4 color;

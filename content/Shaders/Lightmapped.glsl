@@ -1,4 +1,5 @@
 // Scenery. Where the vertex alpha is below 1 it sways in the wind. With SHADOWS it takes the shadows of moving things.
+// SNOW makes the most of a weak light without burning out in a strong one.
 #pragma name Standard/Lightmapped
 #pragma outline _OutlineWidth
 
@@ -41,7 +42,11 @@ void main() {
 #else
     float sun = 1.0;
 #endif
-    vec3 lit = color.rgb * BakedLight(lightmapUv, reach.xyz, sun) + _RimColor.rgb * color.a;
+    vec3 light = BakedLight(lightmapUv, reach.xyz, sun);
+#ifdef SNOW
+    light *= vec3(1.62, 1.52, 1.5) - light * vec3(0.62, 0.53, 0.5);
+#endif
+    vec3 lit = color.rgb * light + _RimColor.rgb * color.a;
     fragColor = vec4(mix(lit, uFogColor.rgb, reach.w), 1.0);
 }
 #endif

@@ -191,9 +191,9 @@ Surface BuildPeak(const Node& node, const Description& description) {
             const vec3 random = Noise(vec3(ring, i, 0), seed);
             const vec2 direction = RingDirection(ring, i, count, random.x * 0.25f);
             const float out = std::pow((static_cast<float>(ring) + random.y * 0.25f) / static_cast<float>(ringCount), 1.25f);
-            const float ridge = 1 - 2 * std::abs(SmoothNoise(direction * (1.7f + out * 0.8f), seed));
+            const float ridge = 1 - 2 * std::abs(SmoothNoise(direction * (2.3f + out * 0.8f), seed));
             const float below = std::max(1 - out, 0.0f);
-            const float share = std::pow(below, 1.45f) + (0.3f * ridge + 0.1f * random.z) * below * std::min(out * 2.2f, 0.55f);
+            const float share = std::pow(below, 1.6f) + (0.34f * ridge + 0.12f * random.z) * below * std::min(out * 2.6f, 0.5f);
             const vec2 point = centre + direction * (out * radius);
             corners.push_back({.position = {point.x, height * share - 1, point.y}});
         }
