@@ -23,9 +23,8 @@ void main() {
     position += normal * _OutlineWidth;
     color = _RimColor;
 #else
-    vec3 reach = LightReach(position, normal);
     color = aColor * _Color;
-    color.rgb *= WithPointLights(Ambient(normal) + uSunColor.rgb * reach.x, reach.yz) + _Emission.rgb;
+    color.rgb *= WithPointLights(Ambient(normal) + SunLight(normal), PointLights(position, normal)) + _Emission.rgb;
     color.rgb += _RimColor.rgb * Highlight(position, normal, _RimPower, _RimEnable * _RimIntensity);
     color.rgb = mix(color.rgb, uFogColor.rgb, Fog(position));
 #endif

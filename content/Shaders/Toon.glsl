@@ -14,47 +14,48 @@ uniform float _RimIntensity = 3.8;
 uniform vec4 _RimColor = vec4(1, 0.86, 0.55, 1);
 uniform float _OutlineWidth;
 
-varying vec4 color;
-varying vec3 position;
-varying vec3 normal;
-varying vec2 pointReach;
+varying vec4 litColor;
+varying vec3 shadeColor;
+varying vec3 edgeColor;
+varying vec2 turns;  // towards the sun, and away from the eye
 
 #ifdef VERTEX
+vec3 Tone(vec3 albedo, vec3 light, vec3 points, vec3 tint) {
+    light = WithPointLights(light, points);
+    return albedo * mix(tint * light / max(1.0, max(light.r, light.g) * 0.94), vec3(1.0), _Unlit);
+}
+
 void main() {
-    position = WorldPosition();
-    normal = WorldNormal();
-    pointReach = LightReach(position, normal).yz * 1.2;
-    color = aColor;
+    vec3 position = WorldPosition();
+    vec3 normal = WorldNormal();
+    vec4 color = aColor;
 #ifdef BLUSH
     color = vec4(mix(aColor.rgb, _BlushColor.rgb, (1.0 - aColor.a) * _AddAlpha * _BlushColor.a), 1.0);
 #endif
 #ifdef OVERLAY
     color.a *= _AddAlpha;
 #endif
+
+    // Faces must stay readable against the light, so the side towards the eye is filled in.
+    float facing = Saturate(dot(normal, normalize(uCameraPosition - position)));
+    vec3 ambient = mix(uAmbientEquator.rgb, Ambient(normal), 0.4) * (0.98 + 0.2 * facing) + 0.05;
+    vec3 points = PointLights(position, normal) * 1.2;
+    vec3 glow = _RimColor.rgb * Highlight(position, normal, _RimPower, _RimEnable * _RimIntensity);
+    shadeColor = Tone(color.rgb, ambient + uSunColor.rgb * 0.14, points, _1st_ShadeColor.rgb) + glow;
+    litColor = vec4(Tone(color.rgb, ambient + uSunColor.rgb * 0.7, points, _BaseColor.rgb) + glow, color.a * _BaseColor.a);
+    turns = vec2(dot(normal, uSunDirection.xyz), 1.0 - facing);
+    edgeColor = uSunColor.rgb * (0.2 * smoothstep(-0.3, 0.3, turns.x));
 #ifdef OUTLINE
     position += normal * _OutlineWidth;
+    litColor = _RimColor;
 #endif
     gl_Position = Project(position);
 }
 #elif defined(OUTLINE)
-void main() { fragColor = _RimColor; }
+void main() { fragColor = litColor; }
 #else
 void main() {
-    vec3 n = normalize(normal);
-    vec3 toEye = normalize(uCameraPosition - position);
-    float sunward = dot(n, uSunDirection.xyz);
-    float lit = smoothstep(-0.12, 0.3, sunward);
-
-    // Faces must stay readable against the light, so the side towards the eye is filled in.
-    float facing = Saturate(dot(n, toEye));
-    vec3 ambient = mix(uAmbientEquator.rgb, Ambient(n), 0.4) * (0.98 + 0.2 * facing) + 0.05;
-    vec3 light = WithPointLights(ambient + uSunColor.rgb * (0.14 + 0.56 * lit), pointReach);
-    light /= max(1.0, max(light.r, light.g) * 0.94);
-    light *= mix(_1st_ShadeColor.rgb, _BaseColor.rgb, lit);
-
-    float edge = smoothstep(0.62, 0.9, 1.0 - facing) * smoothstep(-0.3, 0.3, sunward);
-    vec3 result = color.rgb * mix(light, vec3(1.0), _Unlit) + uSunColor.rgb * (edge * 0.2);
-    result += _RimColor.rgb * Highlight(position, n, _RimPower, _RimEnable * _RimIntensity);
-    fragColor = vec4(result, color.a * _BaseColor.a);
+    vec3 tone = mix(shadeColor, litColor.rgb, smoothstep(-0.12, 0.3, turns.x));
+    fragColor = vec4(tone + edgeColor * smoothstep(0.62, 0.9, turns.y), litColor.a);
 }
 #endif

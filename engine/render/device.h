@@ -98,8 +98,7 @@ struct Draw {
     IndexRange range;
     Matrix4 model{1};
     Vector4 tint{1};
-    Texture* lightmap = nullptr;
-    Texture* shadowMask = nullptr;
+    Texture* lightmap = nullptr;  ///< With the shadow mask in its alpha.
     Vector4 lightmapScaleOffset{1, 1, 0, 0};
     std::optional<PixelRect> scissor;
 };
@@ -117,6 +116,8 @@ public:
 
     virtual void BeginPass(const Pass& pass, const ViewUniforms& view) = 0;
     virtual void Submit(const Draw& draw) = 0;
+    /// Sets the driver to work on what has been submitted, while more is being prepared.
+    virtual void Flush() = 0;
     /// Stretches the whole of `source` over a part of the window.
     virtual void CopyToWindow(Target& source, PixelRect area) = 0;
     /// Fills `pixels` with `area` of the target, bottom row first.

@@ -55,7 +55,7 @@ void Mesh::MakePrimitive() {
     if (primitive == PrimitiveShape::Sphere) AddSphere(*this);
     if (primitive == PrimitiveShape::Cube) {
         for (const float yaw : {0, 90, 180, 270}) AddFace(*this, Euler(0, yaw, 0), 0.5f);
-        for (const float pitch : {-90, 90}) AddFace(*this, Euler(pitch, 0, 0), 0.5f);
+        for (const float pitch : {90, -90}) AddFace(*this, Euler(pitch, 0, 0), 0.5f);
     }
 }
 

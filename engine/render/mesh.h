@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-/// Each is one metre across, about the origin. The quad lies in x and y and is seen from -z.
+/// Each is one metre across, about the origin. The quad lies in x and y and is seen from -z;
+/// the last two triangles of the cube are its bottom.
 enum class PrimitiveShape { None = 0, Quad = 1, Cube = 2, Sphere = 3 };
 
 struct BoneWeights {

@@ -40,6 +40,8 @@ void SetFog(const Fog& fog);
 /// What renderers' lightmap indices refer to.
 const std::vector<LightmapData>& Lightmaps();
 void SetLightmaps(std::vector<LightmapData> lightmaps);
+/// For the renderer: that lightmap with its shadow mask as alpha, which saves every pixel a lookup. Null for none.
+Texture2D* MaskedLightmap(int index);
 
 /// Grows with every change.
 int Version();

@@ -31,14 +31,14 @@ Texture2D::Texture2D(Bitmap loaded) : bitmap(std::move(loaded)), keepsPixels(fal
     if (bitmap.channels > 1) SetFilterMode(FilterMode::Trilinear);
 }
 
-void Texture2D::RequirePixels() const {
+const Bitmap& Texture2D::Pixels() const {
     if (bitmap.bytes.empty()) throw std::logic_error("the pixels of \"" + Name() + "\" are no longer in memory");
+    return bitmap;
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
-    RequirePixels();
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) throw std::out_of_range("no such pixel");
-    const std::uint8_t* at = &bitmap.bytes[(static_cast<std::size_t>(y) * Width() + x) * bitmap.channels];
+    const std::uint8_t* at = &Pixels().bytes[(static_cast<std::size_t>(y) * Width() + x) * bitmap.channels];
     return (bitmap.channels == 1 ? Color32{at[0], at[0], at[0]} : Color32{at[0], at[1], at[2], at[3]}).ToColor();
 }
 
@@ -61,8 +61,7 @@ void Texture2D::ReadPixels(RenderTexture& source) {
 }
 
 std::string Texture2D::EncodeToPNG() const {
-    RequirePixels();
-    return EncodePng(bitmap, false);
+    return EncodePng(Pixels(), false);
 }
 
 AssetRef<Asset> Texture2D::Part(std::string_view name) {

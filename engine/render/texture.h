@@ -48,6 +48,8 @@ public:
     int Width() const override { return bitmap.width; }
     int Height() const override { return bitmap.height; }
 
+    /// Throws when they are no longer in memory.
+    const Bitmap& Pixels() const;
     /// Throws outside the picture.
     Color GetPixel(int x, int y) const;
     /// All of them, bottom row first.
@@ -61,7 +63,6 @@ public:
 
 private:
     Gpu::Texture& Upload(Gpu::Device& device) override;
-    void RequirePixels() const;
 
     Bitmap bitmap;
     bool keepsPixels = true;

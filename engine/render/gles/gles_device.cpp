@@ -77,6 +77,8 @@ public:
                        reinterpret_cast<void*>(draw.range.first * sizeof(std::uint32_t)));
     }
 
+    void Flush() override { glFlush(); }
+
     void CopyToWindow(Target& source, PixelRect area) override {
         auto& target = static_cast<GlesTarget&>(source);
         const PixelRect whole{0, 0, source.Format().width, source.Format().height};
@@ -114,7 +116,6 @@ private:
         if (program.usesLightmap) {
             glUniform4fv(program.lightmapScaleOffset, 1, &draw.lightmapScaleOffset.x);
             BindTexture(LightmapUnit, draw.lightmap, grey);
-            BindTexture(ShadowMaskUnit, draw.shadowMask, noMask);
         }
         for (std::size_t i = 0; i < program.slots.size(); ++i) {
             const GlesProgram::Slot& slot = program.slots[i];
@@ -145,7 +146,6 @@ private:
 
     GlesTexture white{1, 1, GL_RGBA8, WhitePixel};
     GlesTexture grey{1, 1, GL_RGBA8, GreyPixel};
-    GlesTexture noMask{1, 1, GL_R8, WhitePixel};
     GlesTarget noShadows{{.hasColor = false}};
     GLuint viewBuffer = 0;
     bool hasDepth = false;

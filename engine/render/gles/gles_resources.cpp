@@ -212,7 +212,6 @@ GlesProgram::GlesProgram(const std::string& source, std::span<const Uniform> uni
 
     glUseProgram(name);
     glUniform1i(locate("uLightmap"), LightmapUnit);
-    glUniform1i(locate("uShadowMask"), ShadowMaskUnit);
     glUniform1i(locate("uShadowMap"), ShadowMapUnit);
     int nextUnit = FirstMaterialUnit;
     for (const Uniform& uniform : uniforms) {

@@ -9,7 +9,7 @@
 namespace Engine::Gpu {
 
 /// Texture units. Resources are edited on a unit of their own, so that an upload never disturbs a pass.
-enum TextureUnit { EditUnit = 0, LightmapUnit = 1, ShadowMaskUnit = 2, ShadowMapUnit = 3, FirstMaterialUnit = 4 };
+enum TextureUnit { EditUnit = 0, LightmapUnit = 1, ShadowMapUnit = 2, FirstMaterialUnit = 3 };
 
 class GlesMesh final : public Mesh {
 public:

@@ -27,6 +27,7 @@ layout(std140) uniform View {
 uniform mat4 uModel;
 uniform vec4 uTint;  // a sprite renderer's colour; white otherwise
 uniform vec4 uLightmapScaleOffset;
+uniform sampler2D uLightmap;  // half the baked light, so that it can brighten too; alpha is the shadow mask
 
 float Saturate(float value) { return clamp(value, 0.0, 1.0); }
 
@@ -45,15 +46,29 @@ float PointReach(int index, vec3 position, vec3 normal) {
 }
 
 // A fire that rules the night hardly shows in daylight, so point lights count for less the more light there is already.
-vec3 WithPointLights(vec3 light, vec2 reach) {
-    float share = max(1.0 - 0.8 * max(light.r, light.g), 0.15);
-    return light + (uPointColor[0].rgb * reach.x + uPointColor[1].rgb * reach.y) * share;
+vec3 WithPointLights(vec3 light, vec3 points) { return light + points * max(1.0 - 0.8 * max(light.r, light.g), 0.15); }
+
+vec3 PointLights(vec3 position, vec3 normal) {
+    return uPointColor[0].rgb * PointReach(0, position, normal) + uPointColor[1].rgb * PointReach(1, position, normal);
 }
 
-// How much arrives of the sun and of each point light.
-vec3 LightReach(vec3 position, vec3 normal) {
-    return vec3(sqrt(max(dot(normal, uSunDirection.xyz), 0.0)), PointReach(0, position, normal),
-                PointReach(1, position, normal));
+vec3 SunLight(vec3 normal) { return uSunColor.rgb * sqrt(max(dot(normal, uSunDirection.xyz), 0.0)); }
+
+// What shines on a lightmapped surface besides its lightmap. The alpha of `sun` is 1 if the shadow mask is the sun's.
+void LiveLights(vec3 position, vec3 normal, out vec4 sun, out vec3 points, out vec3 maskedPoints) {
+    sun = vec4(SunLight(normal) * step(-0.5, uSunColor.a), max(uSunColor.a, 0.0));
+    vec3 first = uPointColor[0].rgb * PointReach(0, position, normal);
+    vec3 second = uPointColor[1].rgb * PointReach(1, position, normal);
+    vec2 roles = vec2(uPointColor[0].a, uPointColor[1].a);
+    points = first * (1.0 - abs(roles.x)) + second * (1.0 - abs(roles.y));
+    maskedPoints = first * max(roles.x, 0.0) + second * max(roles.y, 0.0);
+}
+
+// All the light on a lightmapped surface.
+vec3 BakedLight(vec2 uv, vec4 sun, vec3 points, vec3 maskedPoints, float sunShadow) {
+    vec4 baked = textureLod(uLightmap, uv, 0.0);
+    vec3 light = baked.rgb * 2.0 + sun.rgb * min(mix(1.0, baked.a, sun.a), sunShadow);
+    return WithPointLights(light, points + maskedPoints * baked.a);
 }
 
 // How much of the fog's colour lies over a point.
@@ -68,7 +83,8 @@ float Highlight(vec3 position, vec3 normal, float power, float intensity) {
     return intensity * (0.016 + 0.1 * pow(turned, power));
 }
 
-vec3 ShadowCoordinate(vec3 position) { return (uWorldToShadow * vec4(position, 1.0)).xyz; }
+// For SunShadow; w is the strength of the shadows.
+vec4 ShadowCoordinate(vec3 position) { return vec4((uWorldToShadow * vec4(position, 1.0)).xyz, uSunDirection.w); }
 )";
 
 constexpr const char* VertexStage = R"(
@@ -90,21 +106,11 @@ constexpr const char* FragmentStage = R"(
 #define FRAGMENT
 #define varying in
 out vec4 fragColor;
-uniform sampler2D uLightmap;
-uniform sampler2D uShadowMask;
 uniform sampler2DShadow uShadowMap;
 
 // 1 in the sun. The map's rim is kept empty, so whatever lies outside it is lit.
-float SunShadow(vec3 coordinate) {
-    return 1.0 - uSunDirection.w * (1.0 - textureLod(uShadowMap, vec3(coordinate.xy, min(coordinate.z, 0.999)), 0.0));
-}
-
-// All the light on a lightmapped surface. Lightmaps hold half of it, so that they can brighten too.
-vec3 BakedLight(vec2 uv, vec3 reach, float sunShadow) {
-    vec3 roles = vec3(uSunColor.a, uPointColor[0].a, uPointColor[1].a);
-    vec3 shares = mix(step(-0.5, roles), vec3(textureLod(uShadowMask, uv, 0.0).r), max(roles, 0.0));
-    vec3 light = textureLod(uLightmap, uv, 0.0).rgb * 2.0 + uSunColor.rgb * (reach.x * min(shares.x, sunShadow));
-    return WithPointLights(light, reach.yz * shares.yz);
+float SunShadow(vec4 coordinate) {
+    return 1.0 - coordinate.w * (1.0 - textureLod(uShadowMap, vec3(coordinate.xy, min(coordinate.z, 0.999)), 0.0));
 }
 )";
 

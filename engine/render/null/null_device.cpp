@@ -37,6 +37,7 @@ public:
     }
     void BeginPass(const Pass&, const ViewUniforms&) override {}
     void Submit(const Draw&) override {}
+    void Flush() override {}
     void CopyToWindow(Target&, PixelRect) override {}
     void Read(Target*, PixelRect, std::span<Color32> pixels) override {
         std::ranges::fill(pixels, Color32::From(Color::Black));

@@ -87,11 +87,7 @@ void Painter::Submit(const DrawItem& item, bool isOutline) {
                    .lightmapScaleOffset = item.lightmapScaleOffset};
     if (isOutline) draw.state.cull = CullMode::Front;
     if (item.scissor) draw.scissor = ToPixels(*item.scissor, pass.viewport);
-    const std::vector<LightmapData>& lightmaps = RenderSettings::Lightmaps();
-    if (item.lightmapIndex >= 0 && item.lightmapIndex < std::ssize(lightmaps)) {
-        draw.lightmap = Upload(lightmaps[item.lightmapIndex].lightmapColor.Get());
-        draw.shadowMask = Upload(lightmaps[item.lightmapIndex].shadowMask.Get());
-    }
+    draw.lightmap = Upload(RenderSettings::MaskedLightmap(item.lightmapIndex));
     device->Submit(draw);
     ++statistics.draws;
     statistics.triangles += item.range.count / 3;

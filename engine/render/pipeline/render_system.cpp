@@ -14,6 +14,8 @@ namespace {
 
 /// Shader clocks start again after this many seconds, before floats get too coarse for smooth motion.
 constexpr double ClockPeriod = 4 * 3600;
+/// The sky is drawn above the horizon only; below it the view is cleared to this property of its material.
+constexpr PropertyId HorizonColor = "_HorizonColor";
 
 template <class Interface>
 Interface* FindRunning(const Camera& camera) {
@@ -50,6 +52,8 @@ Vector4 Clock(PixelRect viewport) {
 RenderSystem::RenderSystem()
     : hasGraphics(Application::GetHost().HasGraphics()),
       painter(hasGraphics ? Gpu::CreateGlesDevice() : Gpu::CreateNullDevice()) {
+    for (Vertex& vertex : skyBox.EditVertices()) vertex.position.y = std::max(vertex.position.y, 0.0f);
+    skyBox.EditIndices().resize(skyBox.Indices().size() - 6);
     Application::AddStep(Phase::Drawing, [this] { Step(); });
 }
 
@@ -260,12 +264,14 @@ void RenderSystem::DrawView(const Camera& camera, RenderTexture& surface) {
                    .viewport = Whole(surface),
                    .clearDepth = true,
                    .shadowMap = shadows};
-    if (!sky && camera.ClearFlags() != CameraClearFlags::Depth) pass.clearColor = camera.BackgroundColor();
+    if (camera.ClearFlags() != CameraClearFlags::Depth) pass.clearColor = sky ? sky->GetColor(HorizonColor) : camera.BackgroundColor();
     painter.Begin(pass, view);
-
-    auto next = order.begin();
-    for (; next != order.end() && !next->isTransparent; ++next) painter.Draw(list[next->index]);
     if (sky) painter.Draw({&skyBox, skyBox.PartRange(0), sky});
+    // The sky and the background queues are many pixels and few triangles: a software driver can fill them on its other
+    // threads while this one works through the rest.
+    auto next = order.begin();
+    for (; next != order.end() && next->queue < RenderState().queue; ++next) painter.Draw(list[next->index]);
+    painter.Device().Flush();
     for (; next != order.end(); ++next) painter.Draw(list[next->index]);
 }
 

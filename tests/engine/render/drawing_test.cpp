@@ -149,15 +149,14 @@ TEST_F(DrawingTest, AmbientLightSunPointLightAndFogAddUp) {
 TEST_F(DrawingTest, ShadowMaskHidesOnlyTheMixedLight) {
     Quad("shader: Shaders/Lightmapped")->SetLightmapIndex(0);
     Spawn("components: {Light: {color: '#00FF00', mode: Mixed}}");
-    const auto mask = Picture(1, {White});
-    RenderSettings::SetLightmaps({{Picture(1, {{64, 0, 0}}), mask}});
+    RenderSettings::SetLightmaps({{Picture(1, {{64, 0, 0}}), Picture(1, {White})}});
     EXPECT_THAT(Pixel(), Shows(0.5f, 1, 0));
-    mask->SetPixels(std::array{Color32{0, 0, 0}});
+    RenderSettings::SetLightmaps({{Picture(1, {{64, 0, 0}}), Picture(1, {{0, 0, 0}})}});
     EXPECT_THAT(Pixel(), Shows(0.5f, 0, 0));
 }
 
 TEST_F(DrawingTest, ShadowsFollowTheQualityLevelAndDistance) {
-    Quad("shader: Shaders/Lightmapped, keywords: [SHADOWS]", "position: [0, 0, 3]\nscale: 2")
+    Quad("shader: Shaders/Lightmapped, keywords: [FINE]", "position: [0, 0, 3]\nscale: 2")
         ->SetShadowCastingMode(ShadowCastingMode::Off);
     Quad(Unlit("#0000FF"), "position: [0.5, 0, 2]\nscale: 0.5")->SetShadowCastingMode(ShadowCastingMode::ShadowsOnly);
     Spawn("components: {Light: {color: '#FF0000', shadows: true}}");

@@ -51,7 +51,7 @@ void FillGround(LightmapLayout& layout, const Triangle& triangle, float waterLev
     }
 }
 
-Patch SizePatch(Triangle& triangle) {
+Patch SizePatch(Triangle& triangle, bool isFine) {
     auto& corners = triangle.corners;
     const auto length = [&](int from, int to) { return glm::distance(corners[from].position, corners[to].position); };
     // The longest edge becomes the patch's diagonal.
@@ -60,7 +60,7 @@ Patch SizePatch(Triangle& triangle) {
     const float texel = NearTexel + TexelGrowth * glm::length(corners[0].position);
     const vec2 steps = vec2(length(0, 1), length(0, 2)) / texel;
     if (std::max(steps.x, steps.y) < 0.7f) return {&triangle, ivec2(0)};
-    return {&triangle, glm::clamp(ivec2(glm::round(steps)), 1, LargestPatch)};
+    return {&triangle, glm::clamp(ivec2(glm::round(steps)), 1, isFine ? LargestPatch : 1)};
 }
 
 /// Returns the row above the last patch.
@@ -99,9 +99,9 @@ void FillPatch(LightmapLayout& layout, const Patch& patch) {
 
 }  // namespace
 
-LightmapLayout LayOutLightmap(Landscape& landscape, const Terrain& terrain, int width) {
+LightmapLayout LayOutLightmap(Landscape& landscape, const Terrain& terrain, int width, std::string_view fineMaterial) {
     std::vector<Patch> patches;
-    for (Triangle& triangle : landscape.objects) patches.push_back(SizePatch(triangle));
+    for (Triangle& triangle : landscape.objects) patches.push_back(SizePatch(triangle, triangle.material == fineMaterial));
     LightmapLayout layout{width, Pack(patches, width, width)};
     layout.texels.resize(static_cast<std::size_t>(width) * layout.height);
 

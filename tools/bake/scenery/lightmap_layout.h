@@ -22,7 +22,8 @@ struct LightmapLayout {
     std::size_t GroundTexels() const { return static_cast<std::size_t>(width) * width; }
 };
 
-/// Also gives every corner of the landscape its lightmap coordinates.
-LightmapLayout LayOutLightmap(Landscape& landscape, const Terrain& terrain, int width);
+/// Also gives every corner of the landscape its lightmap coordinates. Triangles of any material but
+/// `fineMaterial` are taken to be lit at their corners, and get no texels between them.
+LightmapLayout LayOutLightmap(Landscape& landscape, const Terrain& terrain, int width, std::string_view fineMaterial);
 
 }  // namespace Bake::Scenery

@@ -50,7 +50,7 @@ void BakeScenery(const std::string& path, Workspace& workspace) {
     const Description::FileReader read = [&](const std::string& file) { return ReadFile(workspace.Content(file)); };
     const Description description(path, read);
     const Node scenery = description.Section("scenery");
-    scenery.AllowKeys({"stage", "terrain", "peaks", "fixtures", "clearings", "scatter", "lightmapSize", "environment", "times"});
+    scenery.AllowKeys({"stage", "terrain", "peaks", "fixtures", "clearings", "scatter", "fineMaterial", "lightmapSize", "environment", "times"});
     const Terrain terrain(scenery["terrain"], description);
     Landscape landscape = BuildLandscape(scenery, terrain, description);
 
@@ -60,7 +60,7 @@ void BakeScenery(const std::string& path, Workspace& workspace) {
     const Stage stage{scenery["stage"]["from"].AsVector3(), scenery["stage"]["to"].AsVector3()};
     std::erase_if(landscape.objects, [&](const Triangle& triangle) { return !stage.Sees(triangle); });
 
-    const LightmapLayout layout = LayOutLightmap(landscape, terrain, CountOr(scenery, "lightmapSize", 1024, 64));
+    const LightmapLayout layout = LayOutLightmap(landscape, terrain, CountOr(scenery, "lightmapSize", 1024, 64), scenery["fineMaterial"].AsString());
     const std::string model = WithExtension(path, ".glb"), name = std::filesystem::path(model).stem();
     workspace.Write(model, WriteGlb({.name = name, .meshes = CutIntoChunks(landscape, terrain)}));
 

@@ -73,10 +73,11 @@ float SmoothNoise(vec2 point, uint32_t seed) {
 Terrain::Terrain(const Node& node, const Description& description)
     : sectors(CountOr(node, "sectors", 64, 8)),
       landMaterial(node["material"].AsString()),
+      farMaterial(node["farMaterial"].AsString()),
       waterMaterial(node["waterMaterial"].AsString()),
       shore(Points(node["shore"])),
       profile(Points(node["profile"])) {
-    node.AllowKeys({"radius", "sectors", "material", "waterMaterial", "shore", "profile", "beachWidth", "roughness",
+    node.AllowKeys({"radius", "sectors", "material", "farMaterial", "waterMaterial", "sand", "shore", "profile", "beachWidth", "roughness",
                     "facetsFrom", "hills", "bare", "grass"});
     Read(node, "radius", radius);
     Read(node, "beachWidth", beachWidth);
@@ -100,6 +101,7 @@ Terrain::Terrain(const Node& node, const Description& description)
     }
     if (node["grass"].Items().size() != grass.size()) node["grass"].Fail("expected three colours");
     for (std::size_t i = 0; i < grass.size(); ++i) grass[i] = description.Color(node["grass"].Items()[i]);
+    sand = description.Color(node["sand"]);
     BuildLand();
 }
 
@@ -155,7 +157,11 @@ void Terrain::BuildLand() {
     for (Triangle& triangle : land) {
         triangle.material = landMaterial;
         if (glm::length(Middle(triangle)) < facetsFrom) continue;
-        for (Corner& corner : triangle.corners) corner.normal = triangle.Normal();
+        triangle.material = farMaterial;
+        for (Corner& corner : triangle.corners) {
+            corner.normal = triangle.Normal();
+            corner.color = vec4(glm::mix(vec3(corner.color), sand, corner.color.a), 1);
+        }
     }
 }
 

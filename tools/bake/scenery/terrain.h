@@ -28,7 +28,7 @@ public:
     /// From 0 on grass to 1 on sand and paths.
     float Bareness(vec2 point) const;
 
-    /// With the lake's bed. Its vertex alpha is the bareness.
+    /// With the lake's bed. Short of the facets in the distance, its vertex alpha is the bareness.
     const Surface& Land() const { return land; }
     /// Whether a triangle of the land lies too deep to be seen.
     bool IsDrowned(const Triangle& triangle) const;
@@ -55,12 +55,13 @@ private:
     float beachWidth = 4;
     float roughness = 0;
     float facetsFrom = 40;
-    std::string landMaterial, waterMaterial;
+    std::string landMaterial, farMaterial, waterMaterial;
     std::vector<vec2> shore;
     std::vector<vec2> profile;
     std::vector<Hill> hills;
     std::vector<Patch> barePatches;
     std::array<vec3, 3> grass{};
+    vec3 sand{1};
     Surface land;
 };
 
