@@ -21,7 +21,9 @@ Routine ViewSubtitleCoroutine(Ref<Player::SubtitlesController> subtitles, std::s
 
 }  // namespace
 
-int Value(std::string_view key) { return ParameterManager::Instance().GetGameSceneParameter().GetUserActionValue(key); }
+int Value(std::string_view key) {
+    return ParameterManager::Instance().GetGameSceneParameter().GetUserActionValue(key);
+}
 
 void SetValue(std::string_view key, int value) {
     ParameterManager::Instance().GetGameSceneParameter().SetUserActionValue(key, value);
@@ -47,14 +49,18 @@ bool IsViewMode() {
            Parameter::GameSceneParameter::GameMode::View;
 }
 
-bool IsHeadsetView() { return EngineLibrary::XR::XRManager::Instance().IsVRMode(); }
+bool IsHeadsetView() {
+    return EngineLibrary::XR::XRManager::Instance().IsVRMode();
+}
 
-void PlaySystemSound(const char* key) { EngineLibrary::AudioManager::Instance()->PlaySE(key, 1, 1); }
+void PlaySystemSound(const char* key) {
+    EngineLibrary::AudioManager::Instance()->PlaySE(key, 1, 1);
+}
 
-void ViewSubtitle(std::string textID, float seconds) {
+Routine ViewSubtitle(std::string textID, float seconds) {
     const auto scene = PlayingSceneController::Instance();
-    if (!scene || !scene->SubTitlesController()) return;
-    scene->StartCoroutine(ViewSubtitleCoroutine(scene->SubTitlesController(), std::move(textID), seconds));
+    if (!scene || !scene->SubTitlesController()) co_return;
+    co_await scene->StartCoroutine(ViewSubtitleCoroutine(scene->SubTitlesController(), std::move(textID), seconds));
 }
 
 }  // namespace Corvalen::Visit

@@ -24,9 +24,13 @@ int Value(std::string_view key);
 void SetValue(std::string_view key, int value);
 
 /// Empty outside the playing scene.
-inline Engine::Ref<Player::PlayerController> ThePlayer() { return Player::PlayerController::Instance(); }
+inline Engine::Ref<Player::PlayerController> ThePlayer() {
+    return Player::PlayerController::Instance();
+}
 /// These two are also empty while one field replaces another.
-inline Engine::Ref<Field::FieldController> TheField() { return PlayingSceneController::CurrentField(); }
+inline Engine::Ref<Field::FieldController> TheField() {
+    return PlayingSceneController::CurrentField();
+}
 Engine::Ref<Engine::PlayableDirector> FieldDirector();
 
 bool IsPaused();
@@ -36,7 +40,7 @@ bool IsViewMode();
 bool IsHeadsetView();
 
 void PlaySystemSound(const char* key);
-/// Shows a subtitle for some scaled seconds, whatever becomes of the caller meanwhile.
-void ViewSubtitle(std::string textID, float seconds);
+/// Shows a subtitle for some scaled seconds. It is hidden again even if this routine is stopped meanwhile.
+Engine::Routine ViewSubtitle(std::string textID, float seconds);
 
 }  // namespace Corvalen::Visit

@@ -26,6 +26,7 @@ void CameraCancelActionComponent::Describe(Fields& fields) {
 
 void CameraCancelActionComponent::Start() {
     SetEnable(false);
+    if (const auto player = Visit::ThePlayer()) prevState = player->ActionState();
 }
 
 void CameraCancelActionComponent::SetEnable(bool enable) {
@@ -41,11 +42,11 @@ void CameraCancelActionComponent::Update() {
     const auto player = Visit::ThePlayer();
     const ActionState state = player->ActionState();
     // The state passes through others for a frame as a pause is released, and the hint would flash.
-    if (!wasTimelinePause) {
+    if (prevState != ActionState::TimelinePause) {
         cancelNaviObject->SetActive(state != ActionState::CameraDecision && state != ActionState::TimelinePause &&
                                     player->PlayerState() != Visit::PlayerState::EventMode);
     }
-    wasTimelinePause = state == ActionState::TimelinePause;
+    prevState = state;
 }
 
 Routine CameraCancelActionComponent::StartDecisionActionCoroutine() {

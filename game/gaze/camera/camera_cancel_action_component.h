@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "game/gaze/action_components.h"
+#include "game/playing/player/base_player_controller.h"
 
 namespace Engine {
 class Collider;
@@ -37,7 +38,7 @@ private:
     Engine::Ref<ToCameraModeActionComponent> targetCameraObject;
 
     bool isUpdate = false;
-    bool wasTimelinePause = false;  ///< In the previous frame.
+    Player::BasePlayerController::ActionStateType prevState{};  ///< In the previous frame.
 };
 
 }  // namespace Corvalen::ModelController

@@ -47,7 +47,9 @@ void CameraModeController::Awake() {
 void CameraModeController::Update() {
     // The overlay's switch button can change the view while the camera is up.
     const bool isFramed = uiCameraController->PhoneFrameTransform()->GetGameObject()->ActiveSelf();
-    if (isFramed == XRManager::Instance().IsVRMode()) SetFrame();
+    if (isFramed != XRManager::Instance().IsVRMode()) return;
+    SetFrame();
+    ResetFocusZScale();
 }
 
 float CameraModeController::UIDepth() const {

@@ -159,7 +159,6 @@ Routine ToCameraModeActionComponent::CameraCaptureCoroutine(TimelineAction::Came
         if (is2DCamera || is2DPreview) {
             co_await OpenCapturePreview(capturedTexture, Color::Black, parameter.previewFadeoutTime,
                                         parameter.previewFadeinTime);
-            if (IsReturningToTitle()) co_return;
         }
         if (parameter.isPlayCaptureVoice) PlayCapturedVoice();
         co_await WaitForSeconds(parameter.previewTime);
@@ -208,10 +207,11 @@ Routine ToCameraModeActionComponent::OpenCapturePreview(AssetRef<Texture> textur
 }
 
 Routine ToCameraModeActionComponent::CloseCapturePreview() {
+    const auto panel = UICameraCapture::Instance();
+    if (!panel) co_return;
     if (is2DCamera) ThePlayer()->SetEnableUICamera(true);
     SetPostProcessWeight(1);
-    const auto panel = UICameraCapture::Instance();
-    if (panel) co_await panel->CloseCaptureImage();
+    co_await panel->CloseCaptureImage();
     if (panel) panel->Destroy();
 }
 
@@ -244,7 +244,11 @@ void ToCameraModeActionComponent::Say(const std::string& voiceName, const std::s
         if (self && source && source->Clip()) self->loadedAudioClipHashSet.insert(source->Clip());
     };
     EngineLibrary::AudioManager::Instance()->PlayPlayerVoice(voiceName, remember, 1, 1);
-    if (isSubtitled) Visit::ViewSubtitle(textID, SubtitleTime);
+    if (isSubtitled) ThePlayer()->StartCoroutine(ViewSubtitle(textID, SubtitleTime));
+}
+
+Routine ToCameraModeActionComponent::ViewSubtitle(std::string textID, float seconds) {
+    return Visit::ViewSubtitle(std::move(textID), seconds);
 }
 
 }  // namespace Corvalen::ModelController

@@ -48,6 +48,7 @@ public:
                                            std::function<void()> onFinished);
     Engine::Routine OpenCapturePreview(Engine::AssetRef<Engine::Texture> texture, Engine::Color fadeColor,
                                        float fadeoutTime, float fadeinTime);
+    /// Does nothing when no preview is open.
     Engine::Routine CloseCapturePreview();
     /// Makes a 3D camera stick to the view or ease after it; takes a frame.
     Engine::Routine SetStickCamera(bool enable);
@@ -59,6 +60,7 @@ public:
     void PlayPickupVoice();
     void PlayCapturedVoice();
     void StartTutorial();
+    static Engine::Routine ViewSubtitle(std::string textID, float seconds);
 
 protected:
     void OnDestroy() override;

@@ -18,15 +18,18 @@ void CheekComponent::Describe(Fields& fields) {
 
 void CheekComponent::Start() {
     faceMat = faceMesh->GetMaterial(matIndex);
+    if (!faceMat) return;
     cheekShapeIndex = faceMesh->SharedMesh()->GetBlendShapeIndex(cheekShapeName);
-    if (faceMesh2nd) faceMat2nd = faceMesh2nd->GetMaterial(matIndex2nd);
+    if (!faceMesh2nd) return;
+    faceMat2nd = faceMesh2nd->GetMaterial(matIndex2nd);
+    cheekShapeIndex2nd = faceMesh2nd->SharedMesh()->GetBlendShapeIndex(cheekShapeName2nd);
 }
 
 void CheekComponent::Update() {
     if (!faceMat) return;
     const float blush = faceMesh->GetBlendShapeWeight(cheekShapeIndex) * 0.01f;
-    faceMat->SetFloat("_AddAlpha", blush);
-    if (faceMat2nd) faceMat2nd->SetFloat("_AddAlpha", blush);
+    faceMat->SetFloat(shaderID, blush);
+    if (faceMat2nd) faceMat2nd->SetFloat(shaderID, blush);
 }
 
 }  // namespace Corvalen::ModelController

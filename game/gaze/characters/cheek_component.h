@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "engine/assets/asset.h"
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
-class Material;
 class SkinnedMeshRenderer;
 }  // namespace Engine
 
@@ -32,6 +31,8 @@ private:
     Engine::AssetRef<Engine::Material> faceMat;
     Engine::AssetRef<Engine::Material> faceMat2nd;
     int cheekShapeIndex = -1;
+    int cheekShapeIndex2nd = -1;
+    Engine::PropertyId shaderID = "_AddAlpha";
 };
 
 }  // namespace Corvalen::ModelController

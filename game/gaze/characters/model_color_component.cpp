@@ -23,7 +23,9 @@ void ModelColorComponent::ModelColorInfo::Describe(Fields& fields) {
     fields("modelColorList", modelColorList);
 }
 
-void ModelColorComponent::Describe(Fields& fields) { fields("modelColorInfoList", modelColorInfoList); }
+void ModelColorComponent::Describe(Fields& fields) {
+    fields("modelColorInfoList", modelColorInfoList);
+}
 
 void ModelColorComponent::Start() {
     if (!PlayingSceneController::Instance())
@@ -35,13 +37,13 @@ void ModelColorComponent::Start() {
 }
 
 void ModelColorComponent::SetModelColor(Field::SkyboxType skyboxType) {
-    const auto info = std::ranges::find(modelColorInfoList, skyboxType, &ModelColorInfo::skyboxType);
+    const auto info = std::ranges::find(modelColorInfoList, skyboxType, &ModelColorInfo::GetSkyboxType);
     if (info == modelColorInfoList.end()) return;
-    for (const ModelColorValue& value : info->modelColorList) {
-        if (!value.applyToMesh) continue;
-        if (const AssetRef<Material> material = value.applyToMesh->GetMaterial(value.applyToMaterialIndex)) {
-            material->SetColor("_1st_ShadeColor", value.shadeColor);
-            material->SetColor("_BaseColor", value.baseColor);
+    for (const ModelColorValue& value : info->ModelColorList()) {
+        if (!value.ApplyToMesh()) continue;
+        if (const AssetRef<Material> material = value.ApplyToMesh()->GetMaterial(value.ApplyToMaterialIndex())) {
+            material->SetColor(shadeColorShaderID, value.ShadeColor());
+            material->SetColor(baseColorShaderID, value.BaseColor());
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "game/playing/field/skybox_type.h"
 
@@ -15,18 +16,30 @@ namespace Corvalen::ModelController {
 /// Tints a model's materials for the field's time of day.
 class ModelColorComponent : public Engine::Component {
 public:
-    struct ModelColorValue {
+    class ModelColorValue {
+    public:
         void Describe(Engine::Fields& fields);
 
+        Engine::Color ShadeColor() const { return shadeColor; }
+        Engine::Color BaseColor() const { return baseColor; }
+        const Engine::Ref<Engine::Renderer>& ApplyToMesh() const { return applyToMesh; }
+        int ApplyToMaterialIndex() const { return applyToMaterialIndex; }
+
+    private:
         Engine::Color shadeColor = Engine::Color::White;
         Engine::Color baseColor = Engine::Color::White;
         Engine::Ref<Engine::Renderer> applyToMesh;
         int applyToMaterialIndex = 0;
     };
 
-    struct ModelColorInfo {
+    class ModelColorInfo {
+    public:
         void Describe(Engine::Fields& fields);
 
+        Field::SkyboxType GetSkyboxType() const { return skyboxType; }
+        const std::vector<ModelColorValue>& ModelColorList() const { return modelColorList; }
+
+    private:
         Field::SkyboxType skyboxType = Field::SkyboxType::Noon;
         std::vector<ModelColorValue> modelColorList;
     };
@@ -40,6 +53,8 @@ protected:
 
 private:
     std::vector<ModelColorInfo> modelColorInfoList;
+    Engine::PropertyId shadeColorShaderID = "_1st_ShadeColor";
+    Engine::PropertyId baseColorShaderID = "_BaseColor";
 };
 
 }  // namespace Corvalen::ModelController

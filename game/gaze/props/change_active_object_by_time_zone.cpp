@@ -20,9 +20,9 @@ void ChangeActiveObjectByTimeZone::Describe(Fields& fields) {
 
 void ChangeActiveObjectByTimeZone::ChangeActiveObject(Field::SkyboxType timeZone) {
     for (const auto& object : targetObjectList) object->SetActive(false);
-    const auto entry = std::ranges::find(activationPropertyList, timeZone, &ActivationProperty::timeZone);
+    const auto entry = std::ranges::find(activationPropertyList, timeZone, &ActivationProperty::TimeZone);
     if (entry == activationPropertyList.end()) return;
-    for (const auto& object : entry->activeObjectList) object->SetActive(true);
+    for (const auto& object : entry->ActiveObjectList()) object->SetActive(true);
 }
 
 }  // namespace Corvalen::ModelController

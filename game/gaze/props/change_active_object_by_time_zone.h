@@ -10,9 +10,14 @@ namespace Corvalen::ModelController {
 /// Shows only those of its objects that belong to a time of day.
 class ChangeActiveObjectByTimeZone : public Engine::Component {
 public:
-    struct ActivationProperty {
+    class ActivationProperty {
+    public:
         void Describe(Engine::Fields& fields);
 
+        Field::SkyboxType TimeZone() const { return timeZone; }
+        const std::vector<Engine::Ref<Engine::GameObject>>& ActiveObjectList() const { return activeObjectList; }
+
+    private:
         Field::SkyboxType timeZone = Field::SkyboxType::Noon;
         std::vector<Engine::Ref<Engine::GameObject>> activeObjectList;
     };

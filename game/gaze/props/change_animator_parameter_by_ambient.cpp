@@ -32,10 +32,11 @@ void ChangeAnimatorParameterByAmbient::Update() {
 
     const bool isPlaying = scene->GetAudioAmbientController().IsPlayingAmbient(ambientUnit->AudioSourceName());
     for (AmbientParameter& entry : actionAmbientParameterList) {
-        if (entry.isProcessEnd || (entry.actionState == AmbientParameter::AmbientState::Play) != isPlaying) continue;
-        targetAnimator->SetInteger(animatorKeyName, entry.setParameterValue);
-        for (const auto& object : entry.withInActiveObject) object->SetActive(false);
-        entry.isProcessEnd = true;
+        if (entry.IsProcessEnd() || (entry.ActionState() == AmbientParameter::AmbientState::Play) != isPlaying)
+            continue;
+        targetAnimator->SetInteger(animatorKeyName, entry.SetParameterValue());
+        for (const auto& object : entry.WithInActiveObject()) object->SetActive(false);
+        entry.SetIsProcessEnd(true);
     }
 }
 

@@ -19,14 +19,24 @@ namespace Corvalen::ModelController {
 class ChangeAnimatorParameterByAmbient : public Engine::Component {
 public:
     /// Fires at most once.
-    struct AmbientParameter {
+    class AmbientParameter {
+    public:
         enum class AmbientState { Play = 0, Stop = 1 };
 
         void Describe(Engine::Fields& fields);
 
+        AmbientState ActionState() const { return actionState; }
+        /// The value that the animator's integer takes on firing.
+        int SetParameterValue() const { return setParameterValue; }
+        /// Deactivated on firing.
+        const std::vector<Engine::Ref<Engine::GameObject>>& WithInActiveObject() const { return withInActiveObject; }
+        bool IsProcessEnd() const { return isProcessEnd; }
+        void SetIsProcessEnd(bool value) { isProcessEnd = value; }
+
+    private:
         AmbientState actionState = AmbientState::Play;
         int setParameterValue = 0;
-        std::vector<Engine::Ref<Engine::GameObject>> withInActiveObject;  ///< Deactivated on firing.
+        std::vector<Engine::Ref<Engine::GameObject>> withInActiveObject;
         bool isProcessEnd = false;
     };
 

@@ -21,16 +21,16 @@ void RadioAudioController::Update() {
     if (!scene) return;
     auto& ambient = scene->GetAudioAmbientController();
     if (!ambient.IsPlayingAmbient(targetAudioSourceName)) {
-        source = nullptr;
+        currentAmbientParam = nullptr;
         return;
     }
-    if (!source) {
-        const Ref<AudioSource> playing = ambient.GetAmbientParameter(targetAudioSourceName)->audioSource;
-        if (!playing || !playing->Clip()) return;
-        source = playing;
-        defaultSpatialBlend = source->SpatialBlend();
+    const auto playing = ambient.GetAmbientParameter(targetAudioSourceName);
+    if (!playing->audioSource || !playing->audioSource->Clip()) return;
+    if (currentAmbientParam != playing) {
+        currentAmbientParam = playing;
+        defaultSpatialBlend = playing->audioSource->SpatialBlend();
     }
-    source->SetSpatialBlend(IsPlayerInPose() ? 0 : defaultSpatialBlend);
+    currentAmbientParam->audioSource->SetSpatialBlend(IsPlayerInPose() ? 0 : defaultSpatialBlend);
 }
 
 bool RadioAudioController::IsPlayerInPose() const {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/component.h"
 
-namespace Engine {
-class AudioSource;
+namespace Corvalen::EngineLibrary {
+struct AudioAmbinetParameter;
 }
 
 namespace Corvalen::ModelController {
@@ -25,7 +26,7 @@ private:
     std::string cameraModePlayerStateName;
 
     float defaultSpatialBlend = 1;
-    Engine::Ref<Engine::AudioSource> source;  ///< Empty while the radio is silent.
+    std::shared_ptr<EngineLibrary::AudioAmbinetParameter> currentAmbientParam;  ///< Null while the radio is silent.
 };
 
 }  // namespace Corvalen::ModelController

@@ -24,25 +24,6 @@ using EngineLibrary::PauseManager;
 using Visit::ActionState;
 using Visit::PlayerState;
 
-namespace {
-
-bool IsOutOfArea() {
-    return FadeManager::Instance()->GetUIOutOfArea()->IsOutOfArea();
-}
-
-/// Without head tracking the view rests on the target after a decision, and would decide it again and again.
-bool HasViewMoved() {
-    switch (ParameterManager::Instance().GetPlayMode()) {
-        case ParameterManager::PlayModeType::NotVR:
-            return EngineLibrary::InputManager::Instance()->GetRightStick() != Vector2(0);
-        case ParameterManager::PlayModeType::Swipe:
-            return EngineLibrary::XR::XRManager::Instance().CameraController()->IsSwipeChangeAngles();
-        default: return true;
-    }
-}
-
-}  // namespace
-
 void GazedAtBaseAction::Describe(Fields& fields) {
     fields("gazeDecisionTime", gazeDecisionTime);
     fields("reticleIconType", reticleIconType);
@@ -53,6 +34,9 @@ void GazedAtBaseAction::Describe(Fields& fields) {
 
 void GazedAtBaseAction::Start() {
     player = Visit::ThePlayer();
+    fadeManager = FadeManager::Instance();
+    inputManager = EngineLibrary::InputManager::Instance();
+    pauseManager = PauseManager::Instance();
     gazedAtInfo = std::make_shared<GazedAtInfo>(GetGameObject(), gazeDecisionTime, reticleIconType);
     gazedAtInfo->SetGazedExtrudeDistance(gazedExtrudeDistance);
     outlineChanger = GetComponent<GazedAtChangeMaterialBase>();
@@ -81,6 +65,10 @@ bool GazedAtBaseAction::IsCameraMode() const {
     return player->PlayerState() == PlayerState::CameraMode;
 }
 
+bool GazedAtBaseAction::IsOutOfArea() const {
+    return fadeManager->GetUIOutOfArea()->IsOutOfArea();
+}
+
 bool GazedAtBaseAction::IsHeldByReticle() const {
     return player && player->GetReticlePointer() &&
            player->GetReticlePointer()->GetGazedTargetObject() == GetGameObject();
@@ -92,15 +80,13 @@ void GazedAtBaseAction::SetHighlight(bool isOn) {
 
 bool GazedAtBaseAction::CanGaze() const {
     // The managers are gone while the application quits, when the pointer sends its last exit.
-    const auto fade = FadeManager::Instance();
-    if (!isInitialized || !player || !fade || IsOutOfArea()) return false;
+    if (!isInitialized || !player || !fadeManager || IsOutOfArea()) return false;
     if (!player->GetReticlePointer() || player->GetReticlePointer()->IsPlayingReticleCloseAnimation()) return false;
 
-    const auto pause = PauseManager::Instance();
-    if (IsPauseEvent()) return pause && pause->IsPauseWindowOpenFinished();
-    if (pause && pause->IsPause()) return false;
-    if (fade->IsEnableFade() || fade->IsFading()) return false;
-    if (!pause) return true;
+    if (IsPauseEvent()) return pauseManager && pauseManager->IsPauseWindowOpenFinished();
+    if (pauseManager && pauseManager->IsPause()) return false;
+    if (fadeManager->IsEnableFade() || fadeManager->IsFading()) return false;
+    if (!pauseManager) return true;
 
     if (player->ActionState() == ActionState::Choice && !isChoiceObject) return false;
     if (player->ActionState() == ActionState::TimelinePause && timelinePauseKey.empty()) return false;
@@ -168,7 +154,7 @@ void GazedAtBaseAction::Update() {
     if (isReserve && player && player->GetReticlePointer()->IsAvailable()) SetGazedAt(isReserveGazed);
     if (!isGazed) return;
 
-    if (Visit::IsPaused()) {
+    if (pauseManager && pauseManager->IsPause()) {
         if (!IsPauseEvent())
             YieldGazeToPause();
         else if (nowState == State::Wait && !IsOutOfArea() &&
@@ -247,8 +233,18 @@ void GazedAtBaseAction::ResetState() {
     returnOfGaze = player->StartCoroutine(CheckCameraMoveCoroutine());
 }
 
+bool GazedAtBaseAction::HasViewMoved() const {
+    switch (ParameterManager::Instance().GetPlayMode()) {
+        case ParameterManager::PlayModeType::NotVR: return inputManager->GetRightStick() != Vector2(0);
+        case ParameterManager::PlayModeType::Swipe:
+            return EngineLibrary::XR::XRManager::Instance().CameraController()->IsSwipeChangeAngles();
+        default: return true;
+    }
+}
+
 Routine GazedAtBaseAction::CheckCameraMoveCoroutine() {
-    co_await WaitUntil(HasViewMoved);
+    // Without head tracking the view rests on the target after a decision, and would decide it again and again.
+    co_await WaitUntil([this] { return HasViewMoved(); });
     auto& running = player->ExecGazedActionEventList();
     while (!running.empty()) {
         std::erase_if(running, [](const auto& target) { return !target; });
@@ -260,7 +256,8 @@ Routine GazedAtBaseAction::CheckCameraMoveCoroutine() {
 void GazedAtBaseAction::OnDisable() {
     if (!IsHeldByReticle() || decision.IsRunning()) return;
     if (nowState == State::Action) {
-        ResetState();
+        // A first event: the field gives the gaze back after its last one.
+        nowState = State::Wait;
     } else {
         ResetGaze(false);
         SetHighlight(false);

@@ -6,6 +6,15 @@
 #include "game/core/base_component.h"
 #include "game/gaze/targets/gazed_at_info.h"
 
+namespace Common {
+class FadeManager;
+}
+
+namespace Corvalen::EngineLibrary {
+class InputManager;
+class PauseManager;
+}  // namespace Corvalen::EngineLibrary
+
 namespace Corvalen::Player {
 class PlayerController;
 }
@@ -77,6 +86,9 @@ protected:
     void SetNowState(State state) { nowState = state; }
 
     Engine::Ref<Player::PlayerController> player;
+    Engine::Ref<Common::FadeManager> fadeManager;
+    Engine::Ref<EngineLibrary::InputManager> inputManager;
+    Engine::Ref<EngineLibrary::PauseManager> pauseManager;
 
 private:
     Engine::Routine DecisionCoroutine();
@@ -88,6 +100,8 @@ private:
     void ClearReserve();
     void YieldGazeToPause();
     bool CanDwell() const;
+    bool IsOutOfArea() const;
+    bool HasViewMoved() const;
     bool IsDecisionAnimationSkipped() const;
     bool IsHeldByReticle() const;
     bool IsCameraMode() const;

@@ -19,8 +19,6 @@ namespace {
 /// Unscaled seconds for the decision sound to ring out.
 constexpr float DecisionSeTime = 0.4f;
 
-IDecisionActionComponent* DecisionOf(ObjectAction* action) { return action ? action->Decision() : nullptr; }
-
 }  // namespace
 
 void GazedAtObjectAction::Describe(Fields& fields) {
@@ -37,9 +35,11 @@ void GazedAtObjectAction::Start() {
 
 void GazedAtObjectAction::SetActionAll() {
     currentAction = FindAction(actionList);
-    GetGazedAtInfo()->SetIsActionTarget(SetAction(currentAction));
+    SetAction(currentAction, targetGazedAtAction, targetDecisionAction);
+    GetGazedAtInfo()->SetIsActionTarget(targetDecisionAction.Get() != nullptr);
     currentCameraAction = FindAction(cameraActionList);
-    GetGazedAtInfo()->SetIsCameraTarget(SetAction(currentCameraAction));
+    SetAction(currentCameraAction, targetGazedAtCameraAction, targetDecisionCameraAction);
+    GetGazedAtInfo()->SetIsCameraTarget(targetDecisionCameraAction.Get() != nullptr);
     if (const auto field = Visit::TheField()) field->PlayConditionActionAll();
 }
 
@@ -48,20 +48,29 @@ ObjectAction* GazedAtObjectAction::FindAction(std::vector<ObjectAction>& list) {
     return found == list.end() ? nullptr : &*found;
 }
 
-bool GazedAtObjectAction::SetAction(ObjectAction* action) {
-    if (!action) return false;
-    if (action->IsOverrideIconType()) GetGazedAtInfo()->SetIconType(action->OverrideIconType());
-    if (const auto& gazedAt = action->GazedAtScriptComponent()) gazedAt->Initialize(GetGameObject());
-    IDecisionActionComponent* const component = action->Decision();
-    if (component) component->Initialize(GetGameObject());
-    return component != nullptr;
+void GazedAtObjectAction::SetAction(ObjectAction* targetAction, Ref<IGazedAtActionComponent>& targetGazedAt,
+                                    Decision& targetDecision) {
+    targetGazedAt = nullptr;
+    targetDecision = {};
+    if (!targetAction) return;
+
+    if (targetAction->IsOverrideIconType()) GetGazedAtInfo()->SetIconType(targetAction->OverrideIconType());
+    targetGazedAt = targetAction->GazedAtScriptComponent();
+    switch (targetAction->DecisionType()) {
+        using enum ObjectAction::DecisionActionType;
+        case None: break;
+        case Timeline: targetDecision.timeline = &targetAction->TimelineComponent(); break;
+        case ScriptEvent: targetDecision.script = targetAction->DecisionScriptComponent(); break;
+    }
+    if (targetGazedAt) targetGazedAt->Initialize(GetGameObject());
+    if (IDecisionActionComponent* const component = targetDecision.Get()) component->Initialize(GetGameObject());
 }
 
 void GazedAtObjectAction::OnGazedAtAction(bool gazed) {
     const bool isCamera = player->PlayerState() == PlayerState::CameraMode;
-    const ObjectAction* const action = isCamera ? currentCameraAction : currentAction;
-    if (!action || !action->GazedAtScriptComponent()) return;
-    action->GazedAtScriptComponent()->OnGazedAtAction(gazed);
+    const auto& gazedAt = isCamera ? targetGazedAtCameraAction : targetGazedAtAction;
+    if (!gazedAt) return;
+    gazedAt->OnGazedAtAction(gazed);
 
     const ActionState state = player->ActionState();
     if (isCamera) {
@@ -79,21 +88,28 @@ Routine GazedAtObjectAction::StartDecisionActionCoroutine() {
 Routine GazedAtObjectAction::NormalDecisionCoroutine() {
     const bool setsState = !IsPauseWindowDecision();
     if (setsState) player->SetActionState(ActionState::Decision, false);
-    if (!Visit::IsPaused() && player->ActionState() != ActionState::Choice) co_await PlayDecisionSe();
-    co_await WaitDefaultAnimationFor(currentAction);
-    co_await CarryOut(currentAction);
+    if (!Visit::IsPaused() && player->ActionState() != ActionState::Choice) {
+        Visit::PlaySystemSound(BaseProjectDefine::GazeDecisionSEPath);
+        co_await WaitDecisionSe();
+    }
+    co_await WaitDefaultAnimationFor(targetDecisionAction);
+    co_await CarryOut(targetDecisionAction);
     if (setsState && player->ActionState() != ActionState::TimelinePause)
         player->SetActionState(ActionState::None, false);
     ChooseActionsInField();
 }
 
 Routine GazedAtObjectAction::CameraDecisionCoroutine() {
-    if (DecisionOf(currentCameraAction)) {
+    if (targetDecisionCameraAction.Get()) {
         const bool setsState = !IsPauseWindowDecision();
-        if (IsSeatedTalk()) co_await PlayDecisionSe();
-        if (player->ActionState() != ActionState::TimelinePause) co_await WaitDefaultAnimationFor(currentCameraAction);
+        if (IsSeatedTalk()) {
+            Visit::PlaySystemSound(BaseProjectDefine::GazeDecisionSEPath);
+            co_await WaitDecisionSe();
+        }
+        if (player->ActionState() != ActionState::TimelinePause)
+            co_await WaitDefaultAnimationFor(targetDecisionCameraAction);
         if (setsState) player->SetActionState(ActionState::CameraDecision, false);
-        co_await CarryOut(currentCameraAction);
+        co_await CarryOut(targetDecisionCameraAction);
         if (setsState && player->ActionState() != ActionState::TimelinePause)
             player->SetActionState(ActionState::Decision, false);
     }
@@ -106,33 +122,31 @@ Routine GazedAtObjectAction::ForceStartDecisionActionCoroutine() {
     player->SetReceiveGazeReticlePointer(false);
     const bool setsState = !IsPauseWindowDecision();
     if (setsState) player->SetActionState(ActionState::Decision, true);
-    co_await CarryOut(currentAction);
+    co_await CarryOut(targetDecisionAction);
     SetNowState(State::Wait);
     if (setsState) player->SetActionState(ActionState::None, true);
     ChooseActionsInField();
 }
 
-Routine GazedAtObjectAction::CarryOut(ObjectAction* action) {
-    if (IDecisionActionComponent* const component = DecisionOf(action))
+Routine GazedAtObjectAction::CarryOut(Decision chosen) {
+    if (IDecisionActionComponent* const component = chosen.Get())
         co_await component->StartDecisionActionCoroutine();
     else
         co_await NextFrame();
     co_await WaitWhile([this] { return player->PlayerState() == PlayerState::EventMode; });
 }
 
-Routine GazedAtObjectAction::PlayDecisionSe() {
-    Visit::PlaySystemSound(BaseProjectDefine::GazeDecisionSEPath);
+Routine GazedAtObjectAction::WaitDecisionSe() {
     co_await WaitForUnscaledSeconds(DecisionSeTime);
 }
 
-Routine GazedAtObjectAction::WaitDefaultAnimationFor(ObjectAction* action) {
-    const auto* const timeline = dynamic_cast<TimelineActionComponent*>(DecisionOf(action));
+Routine GazedAtObjectAction::WaitDefaultAnimationFor(Decision chosen) {
     const auto field = Visit::TheField();
-    if (timeline && timeline->IsFinishedAnimationReset() && field) co_await field->WaitDefaultAnimation();
+    if (chosen.timeline && chosen.timeline->IsFinishedAnimationReset() && field) co_await field->WaitDefaultAnimation();
 }
 
 bool GazedAtObjectAction::IsPauseWindowDecision() const {
-    return dynamic_cast<PauseWindowActionComponent*>(DecisionOf(currentAction)) != nullptr;
+    return dynamic_cast<PauseWindowActionComponent*>(targetDecisionAction.Get()) != nullptr;
 }
 
 void GazedAtObjectAction::ChooseActionsInField() {

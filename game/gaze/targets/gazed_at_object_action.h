@@ -30,16 +30,25 @@ protected:
     Engine::Routine StartDecisionActionCoroutine() override;
 
 private:
+    /// An action's decision: its own timeline record, or a component in the scene, which may be destroyed meanwhile.
+    struct Decision {
+        IDecisionActionComponent* Get() const { return timeline ? timeline : script.Get(); }
+
+        TimelineActionComponent* timeline = nullptr;
+        Engine::Ref<IDecisionActionComponent> script;
+    };
+
     static ObjectAction* FindAction(std::vector<ObjectAction>& list);
-    /// Returns whether the action decides anything. `action` may be null.
-    bool SetAction(ObjectAction* action);
+    /// Fills a pair of slots from the action, or clears them when that is null.
+    void SetAction(ObjectAction* targetAction, Engine::Ref<IGazedAtActionComponent>& targetGazedAt,
+                   Decision& targetDecision);
 
     Engine::Routine NormalDecisionCoroutine();
     Engine::Routine CameraDecisionCoroutine();
-    /// Runs the action's decision, then waits until the player has left the event mode.
-    Engine::Routine CarryOut(ObjectAction* action);
-    static Engine::Routine PlayDecisionSe();
-    static Engine::Routine WaitDefaultAnimationFor(ObjectAction* action);
+    /// Runs the decision, then waits until the player has left the event mode.
+    Engine::Routine CarryOut(Decision chosen);
+    static Engine::Routine WaitDecisionSe();
+    static Engine::Routine WaitDefaultAnimationFor(Decision chosen);
     /// The buttons of the pause window leave the player's action state alone.
     bool IsPauseWindowDecision() const;
     void ChooseActionsInField();
@@ -49,6 +58,10 @@ private:
     // Entries of the two lists, or null.
     ObjectAction* currentAction = nullptr;
     ObjectAction* currentCameraAction = nullptr;
+    Engine::Ref<IGazedAtActionComponent> targetGazedAtAction;
+    Decision targetDecisionAction;
+    Engine::Ref<IGazedAtActionComponent> targetGazedAtCameraAction;
+    Decision targetDecisionCameraAction;
 };
 
 }  // namespace Corvalen::ModelController

@@ -30,7 +30,9 @@ void ObjectAction::ActionCondition::Read(const Node& node, ReadContext& context)
     comparison = static_cast<ComparisonType>(found - Signs.begin());
 }
 
-bool ObjectAction::ActionCondition::Compare() const { return Compare(Visit::Value(key)); }
+bool ObjectAction::ActionCondition::Compare() const {
+    return Compare(Visit::Value(key));
+}
 
 bool ObjectAction::ActionCondition::Compare(int visitValue) const {
     switch (comparison) {
@@ -65,11 +67,6 @@ void ObjectAction::Read(const Node& node, ReadContext& context) {
 
 bool ObjectAction::AllHold(const std::vector<ActionCondition>& conditions) {
     return std::ranges::all_of(conditions, [](const ActionCondition& condition) { return condition.Compare(); });
-}
-
-IDecisionActionComponent* ObjectAction::Decision() {
-    if (decisionType == DecisionActionType::Timeline) return &timelineComponent;
-    return decisionType == DecisionActionType::ScriptEvent ? decisionScriptComponent.Get() : nullptr;
 }
 
 }  // namespace Corvalen::ModelController

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,9 +59,6 @@ public:
     DecisionActionType DecisionType() const { return decisionType; }
     TimelineActionComponent& TimelineComponent() { return timelineComponent; }
     const Engine::Ref<IDecisionActionComponent>& DecisionScriptComponent() const { return decisionScriptComponent; }
-
-    /// The component that `DecisionType` selects; null when the action decides nothing.
-    IDecisionActionComponent* Decision();
 
 private:
     std::string labelName;  ///< For authors only.

@@ -70,7 +70,12 @@ void TutorialVoiceController::Say(const std::string& voiceID, const std::string&
 }
 
 void TutorialVoiceController::ViewSubtitle(const std::string& textID, float viewTime) {
-    if (ParameterManager::Instance().OptionParamter().IsBarrierFreeSubtitlesON()) Visit::ViewSubtitle(textID, viewTime);
+    if (ParameterManager::Instance().OptionParamter().IsBarrierFreeSubtitlesON())
+        StartCoroutine(ViewSubtitleCoroutine(textID, viewTime));
+}
+
+Routine TutorialVoiceController::ViewSubtitleCoroutine(std::string textID, float viewTime) {
+    return Visit::ViewSubtitle(std::move(textID), viewTime);
 }
 
 }  // namespace Corvalen::ModelController

@@ -20,6 +20,7 @@ public:
     void Describe(Engine::Fields& fields) override;
     /// Shows the line only when barrier-free subtitles are on.
     void ViewSubtitle(const std::string& textID, float viewTime);
+    static Engine::Routine ViewSubtitleCoroutine(std::string textID, float viewTime);
 
 protected:
     void Start() override;

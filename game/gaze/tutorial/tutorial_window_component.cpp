@@ -13,6 +13,7 @@ namespace Corvalen::ModelController {
 using namespace Engine;
 
 void TutorialWindowComponent::Describe(Fields& fields) {
+    fields("rootTransform", rootTransform);
     fields("displayTime", displayTime);
     fields("icon", icon);
     fields("text", text);
@@ -22,7 +23,9 @@ void TutorialWindowComponent::Describe(Fields& fields) {
     fields("moveIcon", moveIcon);
 }
 
-void TutorialWindowComponent::Awake() { GetGameObject()->SetActive(false); }
+void TutorialWindowComponent::Awake() {
+    GetGameObject()->SetActive(false);
+}
 
 void TutorialWindowComponent::SetContents(IconType iconType, std::string message, float viewTime) {
     switch (iconType) {
@@ -43,7 +46,9 @@ void TutorialWindowComponent::ViewTutorialWindow(bool enable) {
     PlayStartAnimation();
 }
 
-void TutorialWindowComponent::PlayStartAnimation() { animator->Play(StartAnimName); }
+void TutorialWindowComponent::PlayStartAnimation() {
+    animator->Play(StartAnimName);
+}
 
 void TutorialWindowComponent::Update() {
     if (!isEnable) return;

@@ -21,6 +21,7 @@ public:
 
     static constexpr char StartAnimName[] = "Tutorial_Popup";
     static constexpr char EndAnimName[] = "Tutorial_Close";
+    static constexpr float MarginRate = 0.275f;  ///< Has no effect.
 
     void Describe(Engine::Fields& fields) override;
 
@@ -39,7 +40,8 @@ protected:
     void Update() override;
 
 private:
-    float displayTime = 20;  ///< Scaled seconds.
+    Engine::Ref<Engine::Transform> rootTransform;  ///< Has no effect.
+    float displayTime = 20;                        ///< Scaled seconds.
     Engine::Ref<Engine::Image> icon;
     Engine::Ref<Engine::Text> text;
     Engine::Ref<Engine::Animator> animator;

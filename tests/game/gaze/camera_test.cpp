@@ -1,9 +1,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/raw_image.h"
 #include "game/core/capture_texture_manager.h"
 #include "game/core/pause_manager.h"
+#include "game/devices/xr/xr_manager.h"
 #include "game/gaze/camera/camera_cancel_action_component.h"
+#include "game/gaze/camera/camera_mode_controller.h"
 #include "game/gaze/camera/to_camera_mode_action_component.h"
 #include "game/gaze/camera/ui_camera_capture.h"
 #include "game/gaze/follow_camera.h"
@@ -160,6 +163,7 @@ TEST_F(PhoneCamera, SecondPreviewReplacesTheFirstAndClosingNoneDoesNothing) {
     Enter(Subjects);
     StartRoutine(Phone()->SetStickCamera(true));
     StartRoutine(Phone()->CloseCapturePreview());
+    EXPECT_FALSE(ThePlayer()->IsCameraMode());
     for (int i = 0; i < 2; ++i) {
         StartRoutine(Phone()->OpenCapturePreview(MakeAsset<Texture2D>(4, 4), Color::Black, 0.1f, 0.1f));
         StepSeconds(3);
@@ -171,6 +175,20 @@ TEST_F(PhoneCamera, SecondPreviewReplacesTheFirstAndClosingNoneDoesNothing) {
     StepSeconds(1);
     EXPECT_TRUE(PauseManager::Instance()->PauseEnable());
     EXPECT_FALSE(PauseManager::Instance()->IsExistStick2D());
+}
+
+TEST_F(PhoneCamera, FrameAndMarkerFollowASwitchOfTheView) {
+    Options().SetPlayMode(Mode::VR);
+    Enter(Subjects);
+    ASSERT_TRUE(Raise());
+    const auto view = FindObjectOfType<UICameraModeController>();
+    for (const bool isHeadset : {false, true}) {
+        const RoutineHandle change = StartRoutine(EngineLibrary::XR::XRManager::Instance().ChangeVRMode(isHeadset));
+        ASSERT_TRUE(StepUntil([&] { return !change.IsRunning(); }));
+        Step();
+        EXPECT_EQ(view->PhoneFrameTransform()->GetGameObject()->ActiveSelf(), !isHeadset);
+        EXPECT_EQ(view->FocusSprite()->GetTransform()->LocalScale().x == 0.05f, isHeadset);
+    }
 }
 
 TEST_F(PhoneCamera, LeavingForTheTitleWhileItComesUpAbandonsTheCamera) {

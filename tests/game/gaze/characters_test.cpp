@@ -8,6 +8,7 @@
 #include "game/gaze/characters/ik_look_at_controller.h"
 #include "game/gaze/characters/look_player_component.h"
 #include "game/gaze/characters/model_animation_controller.h"
+#include "game/gaze/decisions/look_at_action_component.h"
 #include "game/gaze/tutorial/tutorial_event.h"
 #include "tests/game/gaze/gaze_test.h"
 
@@ -95,6 +96,65 @@ TEST_F(Characters, HeadLookWaitsThenRisesFromWhereItWas) {
     look->SetLookAtTarget(ThePlayer()->MainCameraRoot());
     EXPECT_NEAR(weightAfter(0.45f), 0.5f, 0.05f);
     EXPECT_NEAR(weightAfter(0.3f), 0.75f, 0.06f);
+}
+
+TEST_F(Characters, LookAtActionLooksBackWithAVoiceWhileGazed) {
+    struct Holder : Component {
+        void Describe(Fields& fields) override { fields("look", look); }
+        LookAtActionComponent look;
+    };
+    Types().Add<Holder>();
+    EnterWithPaluma("[]", "Noon", R"(IKLookAtController: , AudioSource: {playOnAwake: false},
+                                     Holder: {look: {ikLookAt: ., lookAtVoiceID: VO_1_Tutorial_Call_01}})");
+    LookAtActionComponent& look = Find<Holder>("Paluma")->look;
+    look.Initialize(Find("Her"));
+    look.OnGazedAtAction(true);
+    StepSeconds(0.7f);
+    EXPECT_TRUE(Find<AudioSource>("Paluma")->IsPlaying());
+    EXPECT_GT(Find<Animator>("Paluma")->GetLookAtWeights().weight, 0.3f);
+    look.OnGazedAtAction(false);
+    StepSeconds(0.6f);
+    EXPECT_EQ(Find<Animator>("Paluma")->GetLookAtWeights().weight, 0);
+}
+
+TEST_F(Characters, SecondFaceBlushesWithTheFirstWhateverItsOwnShape) {
+    EnterWithPaluma("[]", "Noon", "CheekComponent: {faceMesh2nd: Face, matIndex2nd: 0, cheekShapeName2nd: Blink}");
+    const auto face = Part<SkinnedMeshRenderer>("Face");
+    Find<Animator>("Paluma")->SetEnabled(false);
+    face->SetBlendShapeWeight(face->SharedMesh()->GetBlendShapeIndex("Cheek"), 80);
+    Step();
+    EXPECT_FLOAT_EQ(face->SharedMaterials()[0]->GetFloat("_AddAlpha"), 0.8f);
+}
+
+TEST_F(Characters, SecondIdleStateCountsAsIdleAndIsWhereARestartReturns) {
+    RunValues().SetUserActionValue("IsFinished_Interactive_Tutorial", 1);
+    const auto model = Spawn(R"(
+components:
+  Animator:
+    controller:
+      type: AnimatorController
+      parameters: {IsEvent: false, SecondStateHash: 0, DontAboart: false}
+      states:
+        Stand_loop: {}
+        Reading: {length: 4, hooks: {SecondStateRegisterBehaviour: , WaitMotionStateBehaviour: {dontAbort: true}}}
+        Wave: {}
+  ModelAnimationController: {animator: ., startState: Stand})")
+                           ->GetComponent<ModelAnimationController>();
+    const auto animator = model->GetAnimator();
+    Step();
+    animator->Play("Reading");
+    StepSeconds(1);
+    EXPECT_TRUE(animator->GetBool("DontAboart"));
+    EXPECT_FALSE(StartRoutine(model->ActionWaitCoroutine()).IsRunning());
+    model->RestartAnimation();
+    EXPECT_TRUE(animator->CurrentState().IsName("Reading"));
+    EXPECT_EQ(animator->CurrentState().normalizedTime, 0);
+
+    animator->Play("Wave");
+    Step();
+    EXPECT_FALSE(animator->GetBool("DontAboart"));
+    model->RestartAnimation();
+    EXPECT_TRUE(animator->CurrentState().IsName("Stand_loop"));
 }
 
 TEST_F(Characters, ColoursFollowTheSkyAndTheBlushItsShape) {

@@ -2,6 +2,8 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/core/fade/fade_manager.h"
+#include "game/core/pause_manager.h"
+#include "game/playing/pause/pause_window_action_component.h"
 #include "tests/game/gaze/gaze_test.h"
 
 using namespace Engine;
@@ -62,6 +64,41 @@ TEST_F(GazeTest, SwipeModeWaitsForASwipeBeforeDecidingAgain) {
     EXPECT_EQ(Value("C"), 1);
     EXPECT_FALSE(Reticle()->IsAvailable());
     LookAway();
+    EXPECT_TRUE(Reticle()->IsAvailable());
+}
+
+TEST_F(GazeTest, NonVRModeWaitsForTheRightStickBeforeDecidingAgain) {
+    host.xrLoaderName = "Oculus Loader";
+    Restart();
+    Options().SetPlayMode(PlayMode::NotVR);
+    Enter(TwoTargets);
+    Find<Target>("Bell")->PlayDecisionAction();
+    StepSeconds(4);
+    EXPECT_EQ(Value("C"), 1);
+    EXPECT_FALSE(Reticle()->IsAvailable());
+    host.SetPadAxis(PadAxis::RightX, 1);
+    Step(3);
+    EXPECT_TRUE(Reticle()->IsAvailable());
+}
+
+TEST_F(GazeTest, PauseButtonTakesGazeOnlyInThePauseAndLeavesThePlayerAlone) {
+    Enter("children: [{name: Button, template: Prefabs/Pause/GazeButton, position: [0, 1.5, 2], scale: 0.003}]");
+    int presses = 0;
+    Find<PauseWindowActionComponent>("Button")->SetOnDecision([&] { ++presses; });
+    EXPECT_FALSE(Dwell("Button"));
+
+    // Out of the way: the menu over the screen would catch the ray.
+    const auto canvas =
+        Spawn("{position: [0, 0, -50], scale: 0.001, components: {RectTransform: , Canvas: {renderMode: WorldSpace}}}");
+    Corvalen::EngineLibrary::PauseManager::Instance()->SetCanvasTransform(canvas->GetTransform());
+    OpenPauseMenu();
+    ThePlayer()->SetActionState(ActionState::Gazed);
+    for (const int count : {1, 2}) {
+        ASSERT_TRUE(Decide("Button")) << "the dwell counts although time stands still";
+        EXPECT_EQ(presses, count);
+        EXPECT_EQ(ThePlayer()->ActionState(), ActionState::Gazed);
+    }
+    ClosePauseMenu();
     EXPECT_TRUE(Reticle()->IsAvailable());
 }
 
