@@ -5,6 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
 #include "engine/scene/application.h"
 #include "engine/ui/canvas.h"
 #include "game/core/audio/audio_ambient_controller.h"
@@ -139,6 +140,9 @@ void PlayingSceneController::OnDestroy() {
     CleanSceneField(false);
     if (const auto audio = AudioManager::Instance()) audio->ResetAmbientVolume();
     if (!ResourceManager::Instance()) return;
+    // The render settings outlast the scene and would keep these loaded.
+    RenderSettings::SetLightmaps({});
+    RenderSettings::SetSkybox({});
     ReleaseLightMapCache();
     ReleaseSkyboxCache(true);
     audioAmbientController->Release();

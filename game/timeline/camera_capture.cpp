@@ -76,9 +76,12 @@ Routine CameraCaptureBehaviour::AfterCapture() {
     // An unfinished capture must not flash and fade in whatever comes next.
     cameraCaptureCoroutine.Stop();
     if (!IsAbandoned() && !parameter->previewImageName.empty()) co_await ShowPreparedPicture();
-    if (IsAbandoned()) co_return;
 
-    if (parameter->phoneMessageData) {
+    if (IsAbandoned()) {
+        // The preview hangs in the player's view and would outlast its field. One just asked for appears a frame later.
+        co_await NextFrame();
+        if (!cameraParameter) DestroyPreview();
+    } else if (parameter->phoneMessageData) {
         co_await OpenChat();
     } else if (parameter->isEventMode) {
         co_await FadeOutPreview();
@@ -138,9 +141,8 @@ Routine CameraCaptureBehaviour::AfterChat() {
 Routine CameraCaptureBehaviour::ChangeField() {
     const Ref<PlayingSceneController> scene = PlayingSceneController::Instance();
     if (!scene || IsReturningToTitle()) co_return;
-    // On the scene's controller, the change ends with the scene.
-    co_await scene->StartCoroutine(scene->ChangeSceneFieldCoroutine(
-        parameter->nextSceneNo, -1, FadeWaitTime, parameter->nextSceneFadeInTime, BaseProjectDefine::WhiteColor));
+    co_await scene->ChangeSceneFieldCoroutine(parameter->nextSceneNo, -1, FadeWaitTime, parameter->nextSceneFadeInTime,
+                                              BaseProjectDefine::WhiteColor);
     if (!scene) co_return;
     const Ref<PlayerController> player = scene->GetPlayerController();
     player->ChangePlayerState(PlayerStateType::Interactive);

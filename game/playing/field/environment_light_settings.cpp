@@ -25,13 +25,13 @@ void EnvironmentLightSettings::Describe(Fields& fields) {
 }
 
 void EnvironmentLightSettings::SetEnvironmentLight(Field::SkyboxType skyboxType) {
-    const auto light = std::ranges::find(environmentLightList, skyboxType, &EnvironmentLight::skyboxType);
+    const auto light = std::ranges::find(environmentLightList, skyboxType, &EnvironmentLight::GetSkyboxType);
     if (light == environmentLightList.end()) return;
 
-    RenderSettings::SetAmbient({AmbientMode::Trilight, light->skyColor, light->equatorColor, light->groundColor});
+    RenderSettings::SetAmbient({AmbientMode::Trilight, light->SkyColor(), light->EquatorColor(), light->GroundColor()});
     RenderSettings::Fog fog = RenderSettings::GetFog();
     fog.isOn = false;
-    if (light->isFog) fog = {true, light->fogColor, light->fogStart, light->fogEnd};
+    if (light->IsFog()) fog = {true, light->FogColor(), light->FogStart(), light->FogEnd()};
     RenderSettings::SetFog(fog);
 }
 

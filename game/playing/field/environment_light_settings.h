@@ -11,7 +11,20 @@ namespace Corvalen {
 /// The ambient light and fog that go with each sky.
 class EnvironmentLightSettings : public Engine::Component {
 public:
-    struct EnvironmentLight {
+    class EnvironmentLight {
+    public:
+        void Describe(Engine::Fields& fields);
+
+        Field::SkyboxType GetSkyboxType() const { return skyboxType; }
+        Engine::Color SkyColor() const { return skyColor; }
+        Engine::Color EquatorColor() const { return equatorColor; }
+        Engine::Color GroundColor() const { return groundColor; }
+        bool IsFog() const { return isFog; }
+        Engine::Color FogColor() const { return fogColor; }
+        float FogStart() const { return fogStart; }
+        float FogEnd() const { return fogEnd; }
+
+    private:
         Field::SkyboxType skyboxType = Field::SkyboxType::Noon;
         Engine::Color skyColor = Engine::Color::Black;
         Engine::Color equatorColor = Engine::Color::Black;
@@ -20,8 +33,6 @@ public:
         Engine::Color fogColor = Engine::Color::Black;
         float fogStart = 0;
         float fogEnd = 300;
-
-        void Describe(Engine::Fields& fields);
     };
 
     void Describe(Engine::Fields& fields) override;

@@ -26,14 +26,14 @@ void EventBGMController::Describe(Fields& fields) {
 void EventBGMController::Update() {
     if (controllList.empty()) return;
     currentTime += Time::DeltaTime();
-    const auto cue = std::ranges::find_if(controllList, [&](const BGMControll& c) { return c.time <= currentTime; });
+    const auto cue = std::ranges::find_if(controllList, [&](const BGMControll& c) { return c.Time() <= currentTime; });
     if (cue == controllList.end()) return;
 
     const auto audio = EngineLibrary::AudioManager::Instance();
-    if (cue->controll == BGMControll::ControllType::Play)
-        audio->PlayBGM(cue->bgmKey, cue->fadeTime, 1, 1, cue->isLoop, cue->startTime);
+    if (cue->Controll() == BGMControll::ControllType::Play)
+        audio->PlayBGM(cue->BgmKey(), cue->FadeTime(), 1, 1, cue->IsLoop(), cue->StartTime());
     else
-        audio->StopBGM(cue->fadeTime);
+        audio->StopBGM(cue->FadeTime());
     controllList.erase(cue);
 }
 

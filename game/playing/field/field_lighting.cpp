@@ -14,12 +14,23 @@ using namespace Engine;
 
 namespace {
 
+ShadowQualityController::ShadowPlatformSettings CurrentShadows() {
+    const QualityLevel& quality = QualitySettings::Current();
+    ShadowQualityController::ShadowPlatformSettings settings;
+    settings.SetQualityName(quality.name);
+    settings.SetShadowResolution(quality.shadowResolution);
+    settings.SetShadowDistance(quality.shadowDistance);
+    settings.SetShadowCascades(quality.shadowCascades);
+    settings.SetShadowCascade2Split(quality.shadowCascade2Split);
+    return settings;
+}
+
 void ApplyShadows(const ShadowQualityController::ShadowPlatformSettings& settings) {
     QualityLevel& quality = QualitySettings::Current();
-    quality.shadowResolution = settings.shadowResolution;
-    quality.shadowDistance = settings.shadowDistance;
-    quality.shadowCascades = settings.shadowCascades;
-    quality.shadowCascade2Split = settings.shadowCascade2Split;
+    quality.shadowResolution = settings.GetShadowResolution();
+    quality.shadowDistance = settings.ShadowDistance();
+    quality.shadowCascades = settings.ShadowCascades();
+    quality.shadowCascade2Split = settings.ShadowCascade2Split();
 }
 
 }  // namespace
@@ -36,17 +47,21 @@ void LightmapAttachment::Describe(Fields& fields) {
 
 void LightmapAttachment::Start() {
     for (const LightmapParameter& parameter : lightmapParameters) {
-        if (!parameter.renderer) continue;
-        parameter.renderer->SetLightmapScaleOffset(parameter.scaleOffset);
-        parameter.renderer->SetLightmapIndex(parameter.lightmapIndex);
+        if (!parameter.GetRenderer()) continue;
+        parameter.GetRenderer()->SetLightmapScaleOffset(parameter.ScaleOffset());
+        parameter.GetRenderer()->SetLightmapIndex(parameter.LightmapIndex());
     }
 }
 
 void LightmapAttachment::Setup() {
     lightmapParameters.clear();
-    for (const auto& renderer : GetComponentsInChildren<Renderer>())
-        if (renderer->LightmapIndex() != -1)
-            lightmapParameters.push_back({renderer->LightmapIndex(), renderer->LightmapScaleOffset(), renderer});
+    for (const auto& renderer : GetComponentsInChildren<Renderer>()) {
+        if (renderer->LightmapIndex() == -1) continue;
+        LightmapParameter& parameter = lightmapParameters.emplace_back();
+        parameter.SetLightmapIndex(renderer->LightmapIndex());
+        parameter.SetScaleOffset(renderer->LightmapScaleOffset());
+        parameter.SetRenderer(renderer);
+    }
 }
 
 void ShadowQualityController::ShadowPlatformSettings::Describe(Fields& fields) {
@@ -63,12 +78,10 @@ void ShadowQualityController::Describe(Fields& fields) {
 
 void ShadowQualityController::Awake() {
     const std::string_view qualityName = ParameterManager::Instance().OptionParamter().GetQualityNameByPlatform();
-    const auto settings = std::ranges::find(shadowSettingsList, qualityName, &ShadowPlatformSettings::qualityName);
+    const auto settings = std::ranges::find(shadowSettingsList, qualityName, &ShadowPlatformSettings::QualityName);
     if (settings == shadowSettingsList.end()) return;
 
-    const QualityLevel& quality = QualitySettings::Current();
-    defaultShadowSettings = {quality.name, quality.shadowResolution, quality.shadowDistance, quality.shadowCascades,
-                             quality.shadowCascade2Split};
+    defaultShadowSettings = CurrentShadows();
     ApplyShadows(*settings);
 }
 

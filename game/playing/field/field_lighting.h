@@ -16,12 +16,21 @@ namespace Corvalen::Field {
 /// Gives instantiated renderers their places in the baked lightmaps.
 class LightmapAttachment : public Engine::Component {
 public:
-    struct LightmapParameter {
+    class LightmapParameter {
+    public:
+        void Describe(Engine::Fields& fields);
+
+        int LightmapIndex() const { return lightmapIndex; }
+        void SetLightmapIndex(int value) { lightmapIndex = value; }
+        Engine::Vector4 ScaleOffset() const { return scaleOffset; }
+        void SetScaleOffset(Engine::Vector4 value) { scaleOffset = value; }
+        const Engine::Ref<Engine::Renderer>& GetRenderer() const { return renderer; }
+        void SetRenderer(Engine::Ref<Engine::Renderer> value) { renderer = std::move(value); }
+
+    private:
         int lightmapIndex = -1;
         Engine::Vector4 scaleOffset{};
         Engine::Ref<Engine::Renderer> renderer;
-
-        void Describe(Engine::Fields& fields);
     };
 
     void Describe(Engine::Fields& fields) override;
@@ -38,14 +47,27 @@ private:
 /// Replaces the quality level's shadow settings for as long as it lives.
 class ShadowQualityController : public Engine::Component {
 public:
-    struct ShadowPlatformSettings {
+    class ShadowPlatformSettings {
+    public:
+        void Describe(Engine::Fields& fields);
+
+        const std::string& QualityName() const { return qualityName; }
+        void SetQualityName(std::string value) { qualityName = std::move(value); }
+        Engine::ShadowResolution GetShadowResolution() const { return shadowResolution; }
+        void SetShadowResolution(Engine::ShadowResolution value) { shadowResolution = value; }
+        float ShadowDistance() const { return shadowDistance; }
+        void SetShadowDistance(float value) { shadowDistance = value; }
+        int ShadowCascades() const { return shadowCascades; }
+        void SetShadowCascades(int value) { shadowCascades = value; }
+        float ShadowCascade2Split() const { return shadowCascade2Split; }
+        void SetShadowCascade2Split(float value) { shadowCascade2Split = value; }
+
+    private:
         std::string qualityName;
         Engine::ShadowResolution shadowResolution = Engine::ShadowResolution::Medium;
         float shadowDistance = 7;
         int shadowCascades = 0;
         float shadowCascade2Split = 0;
-
-        void Describe(Engine::Fields& fields);
     };
 
     void Describe(Engine::Fields& fields) override;

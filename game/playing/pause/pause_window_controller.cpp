@@ -39,12 +39,14 @@ void PauseWindowController::Start() {
 }
 
 void PauseWindowController::Setup(Ref<GenericPopUp> windowPopup) {
+    this->windowPopup = windowPopup;
     Place(windowPopup->GetTransform());
     okButtonCollider = CreateGazeButton(okPrefab, windowPopup->UIOkButton());
     cancelButtonCollider = CreateGazeButton(cancelPrefab, windowPopup->UICancelButton());
 }
 
 void PauseWindowController::Setup(Ref<PauseMenuWindow> menuWindow) {
+    pauseMenuWindow = menuWindow;
     Place(menuWindow->GetTransform());
     okButtonCollider = CreateGazeButton(okPrefab, menuWindow->UICampEndButton());
     cancelButtonCollider = CreateGazeButton(cancelPrefab, menuWindow->UICloseButton());
@@ -54,7 +56,6 @@ void PauseWindowController::Setup(Ref<PauseMenuWindow> menuWindow) {
 void PauseWindowController::Place(const Ref<Transform>& window) {
     const auto player = Player::PlayerController::Instance();
     if (!isPlayerFront || !player) return;
-    windowTransform = window;
     baseTransform = player->MainCameraRoot();
 
     Vector3 ahead = baseTransform->Forward();
@@ -88,14 +89,15 @@ void PauseWindowController::SetButtonColliderEnable(bool enable) {
 }
 
 void PauseWindowController::Update() {
-    if (!isFollowZ || !windowTransform || !baseTransform) return;
+    if (!isFollowZ || !pauseMenuWindow || !baseTransform) return;
 
+    Transform& window = *pauseMenuWindow->GetTransform();
     const Vector3 ahead = -windowForwardDir;
     const float movedBack = std::max(glm::dot(defaultCameraPosition - baseTransform->Position(), ahead), 0.0f);
-    const Vector3 position = windowTransform->Position();
+    const Vector3 position = window.Position();
     Vector3 target = defaultCameraPosition + ahead * (defaultPosZ - movedBack);
     target.y = position.y;
-    windowTransform->SetPosition(Lerp(position, target, FollowRate));
+    window.SetPosition(Lerp(position, target, FollowRate));
 }
 
 }  // namespace Corvalen::ModelController

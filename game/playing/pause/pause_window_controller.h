@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/assets/template.h"
 
 namespace Engine {
@@ -29,7 +27,7 @@ public:
     void Setup(Engine::Ref<PauseMenuWindow> menuWindow);
     void SetButtonColliderEnable(bool enable);
 
-    /// Whether the window keeps its distance when the head moves back from it.
+    /// Whether the menu keeps its distance when the head moves back from it. A pop-up stays where it was put.
     bool IsFollowZ() const { return isFollowZ; }
     void SetIsFollowZ(bool value) { isFollowZ = value; }
 
@@ -52,7 +50,8 @@ private:
 
     bool isFollowZ = false;
     float defaultPosZ = 0;
-    Engine::Ref<Engine::Transform> windowTransform;
+    Engine::Ref<GenericPopUp> windowPopup;
+    Engine::Ref<PauseMenuWindow> pauseMenuWindow;
     Engine::Ref<Engine::Transform> baseTransform;
     Engine::Vector3 defaultCameraPosition{};
     Engine::Vector3 defaultWindowPosition{};

@@ -15,7 +15,28 @@ public:
     enum class MessageIconCharaType { None = 0, Mireth = 1, Paluma = 2, Dhessa = 3, Tamsa = 4, Hanvi = 5, TypeMax = 6 };
     enum class MessageIconFaceType { None = 0, Normal = 1, FaceTypeMax = 2 };
 
-    struct PhoneMessageTalkUnitData {
+    class PhoneMessageTalkUnitData {
+    public:
+        void Describe(Engine::Fields& fields);
+
+        const std::string& TextID() const { return textID; }
+        void SetTextID(std::string value) { textID = std::move(value); }
+        const std::string& VoiceID() const { return voiceID; }
+        void SetVoiceID(std::string value) { voiceID = std::move(value); }
+        const std::string& ImageName() const { return imageName; }
+        void SetImageName(std::string value) { imageName = std::move(value); }
+        MessageIconSceneType IconSceneType() const { return iconSceneType; }
+        void SetIconSceneType(MessageIconSceneType value) { iconSceneType = value; }
+        MessageIconCharaType IconCharaType() const { return iconCharaType; }
+        void SetIconCharaType(MessageIconCharaType value) { iconCharaType = value; }
+        MessageIconFaceType IconFaceType() const { return iconFaceType; }
+        void SetIconFaceType(MessageIconFaceType value) { iconFaceType = value; }
+        bool IsMine() const { return isMine; }
+        void SetIsMine(bool value) { isMine = value; }
+        float WaitTime() const { return waitTime; }
+        void SetWaitTime(float value) { waitTime = value; }
+
+    private:
         std::string textID;
         std::string voiceID;
         /// Makes it a picture message: a picture in the photo folder, or with "CAPTURE" in it the photo just taken.
@@ -25,8 +46,6 @@ public:
         MessageIconFaceType iconFaceType = MessageIconFaceType::Normal;
         bool isMine = false;  ///< Shown on the right.
         float waitTime = 0;   ///< After the voice has ended.
-
-        void Describe(Engine::Fields& fields);
     };
 
     void Describe(Engine::Fields& fields) override;

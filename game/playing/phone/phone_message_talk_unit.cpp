@@ -68,13 +68,13 @@ void PhoneMessageTalkUnit::Initialize(const Data::PhoneMessageData::PhoneMessage
     phoneMessageAnimator = GetComponent<Animator>();
     isInitialized = false;
     isVoiceEnd = false;
-    imageName = data.imageName;
-    waitTime = data.waitTime;
-    SetText(data.textID);
-    SetVoice(data.voiceID);
-    SetIcon(static_cast<int>(data.iconSceneType), static_cast<int>(data.iconCharaType),
-            static_cast<int>(data.iconFaceType), data.isMine);
-    StartCoroutine(SetUnitInfo(data.isMine));
+    imageName = data.ImageName();
+    waitTime = data.WaitTime();
+    SetText(data.TextID());
+    SetVoice(data.VoiceID());
+    SetIcon(static_cast<int>(data.IconSceneType()), static_cast<int>(data.IconCharaType()),
+            static_cast<int>(data.IconFaceType()), data.IsMine());
+    StartCoroutine(SetUnitInfo(data.IsMine()));
 }
 
 void PhoneMessageTalkUnit::OnDestroy() {

@@ -89,7 +89,7 @@ void BasePlayerController::ChangePlayerState(PlayerStateType stateType) {
         case PlayerStateType::CameraModeFinish: stateType = PlayerStateType::Interactive; break;
         case PlayerStateType::None: break;
     }
-    playerState = stateType;
+    SetPlayerState(stateType);
 }
 
 Routine BasePlayerController::CheckCameraMoveCoroutine() {
@@ -217,10 +217,16 @@ void BasePlayerController::UpdatePlayerModelPosition() {
 }
 
 void BasePlayerController::UpdatePlayerModelRotation() {
-    if (!CanRotateFadePlayerModel()) return;
-    const float turn =
-        DeltaAngle(playerModelController->GetTransform()->EulerAngles().y, mainCameraRoot->EulerAngles().y);
-    isOverRotation = std::abs(turn) >= (IsStandPlayerModel() ? standFadeRange : sitFadeRange);
+    Transform& body = *playerModelController->GetTransform();
+    const float headYaw = mainCameraRoot->EulerAngles().y;
+    if (CanRotatePlayerModel()) {
+        const Vector3 head = mainCameraRoot->Position();
+        body.SetEulerAngles({0, headYaw, 0});
+        body.SetPosition({head.x, body.Position().y, head.z});
+    } else if (CanRotateFadePlayerModel()) {
+        const float turn = DeltaAngle(body.EulerAngles().y, headYaw);
+        isOverRotation = std::abs(turn) >= (IsStandPlayerModel() ? standFadeRange : sitFadeRange);
+    }
 }
 
 void BasePlayerController::ToPlayerFadeOut() {

@@ -57,6 +57,8 @@ public:
     Engine::Vector3 InitialCameraPosition() const { return initialCameraPosition; }
 
     PlayerStateType PlayerState() const { return playerState; }
+    /// Only stores the value. The game goes through `ChangePlayerState`, which keeps the reticle in step.
+    void SetPlayerState(PlayerStateType value) { playerState = value; }
     /// `EventMode` stops the reticle taking gaze and `Interactive` starts it. `CameraMode` starts it once the view has
     /// moved, in the play modes without head tracking. `CameraModeFinish` gives `Interactive` and leaves it alone.
     void ChangePlayerState(PlayerStateType stateType);
@@ -89,6 +91,7 @@ public:
     void SetIsFromRightVerticalScreen(bool value) { isFromRightVerticalScreen = value; }
 
     virtual bool CanActivePhoneModel() const = 0;
+    /// Whether the body turns with the head and stays under it, instead of fading.
     virtual bool CanRotatePlayerModel() const = 0;
     virtual bool CanRotateFadePlayerModel() const = 0;
     virtual bool IsStandPlayerModel() const = 0;

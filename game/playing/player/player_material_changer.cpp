@@ -32,9 +32,9 @@ void PlayerMaterialChanger::ChangeMaterial(const Ref<Renderer>& targetRenderer, 
     const AssetRef<Material> current = targetRenderer->SharedMaterial();
     if (!current) return;
     for (const MaterialChange& entry : materialChangeList) {
-        const AssetRef<Material>& from = isChange ? entry.defaultMaterial : entry.changeMaterial;
-        if (entry.targetMesh != targetRenderer || from->Name() != OriginalName(*current)) continue;
-        targetRenderer->SetMaterial((isChange ? entry.changeMaterial : entry.defaultMaterial)->Copy());
+        const AssetRef<Material>& from = isChange ? entry.DefaultMaterial() : entry.ChangeMaterial();
+        if (entry.TargetMesh() != targetRenderer || from->Name() != OriginalName(*current)) continue;
+        targetRenderer->SetMaterial((isChange ? entry.ChangeMaterial() : entry.DefaultMaterial())->Copy());
         return;
     }
 }

@@ -15,12 +15,18 @@ namespace Corvalen::Player {
 /// Pairs each of the body's opaque materials with a transparent one for fading.
 class PlayerMaterialChanger : public Engine::Component {
 public:
-    struct MaterialChange {
+    class MaterialChange {
+    public:
+        void Describe(Engine::Fields& fields);
+
+        const Engine::AssetRef<Engine::Material>& DefaultMaterial() const { return defaultMaterial; }
+        const Engine::AssetRef<Engine::Material>& ChangeMaterial() const { return changeMaterial; }
+        const Engine::Ref<Engine::Renderer>& TargetMesh() const { return targetMesh; }
+
+    private:
         Engine::AssetRef<Engine::Material> defaultMaterial;
         Engine::AssetRef<Engine::Material> changeMaterial;
         Engine::Ref<Engine::Renderer> targetMesh;
-
-        void Describe(Engine::Fields& fields);
     };
 
     void Describe(Engine::Fields& fields) override;

@@ -194,6 +194,13 @@ labels: {LightMap_Noon: [Test/A_*, Test/B_*, Test/Z_*], LightMap_Evening: [Test/
     AddField(410, "with: {sky: Night}");
     ChangeField(410);
     EXPECT_EQ(lightmaps(), "") << "its label is missing";
+
+    ChangeField(310);
+    Assets::AddFile("Nowhere.yaml", "type: Scene");
+    LoadScene("Nowhere");
+    Step(5);
+    for (const char* asset : {"Skybox_Evening", "Skybox_Black", "Test/Dusk_light"})
+        EXPECT_FALSE(Assets::IsLoaded(asset)) << asset;
 }
 
 TEST_F(FieldChange, MusicPlaysOnUnlessAFieldOrItsCuesChangeIt) {

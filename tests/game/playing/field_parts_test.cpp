@@ -5,6 +5,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "game/playing/field/environment_light_settings.h"
+#include "game/playing/field/field_lighting.h"
 #include "tests/support/playing_test.h"
 
 using namespace Engine;
@@ -126,6 +127,63 @@ TEST_F(FieldParts, ATallScreenWidensTheViewExceptForCooking) {
     EXPECT_EQ(Camera::Main()->FieldOfView(), 50);
     ChangeField(210);
     EXPECT_EQ(Camera::Main()->FieldOfView(), 60);
+}
+
+TEST_F(FieldParts, OnlyAHeadsetThatTracksPositionScalesTheWorldAndKeepsTheFootprints) {
+    const struct {
+        const char* loader;
+        PlayMode mode;
+        bool isTracked;
+    } cases[] = {{"Cardboard Loader", PlayMode::VR, false},
+                 {"Oculus Loader", PlayMode::NotVR, false},
+                 {"Oculus Loader", PlayMode::VR, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        host.xrLoaderName = c.loader;
+        Restart();
+        Options().SetPlayMode(c.mode);
+        Enter();
+        Spawn(R"(
+components: {StandFootStepController: {modelRoot: Soles}}
+children:
+  - {name: Soles}
+  - {name: Lens, scale: 3, components: {VRCameraScaler: }}
+  - {name: Land, scale: 3, components: {VRFieldScaler: }})");
+        Step();
+        EXPECT_EQ(Find("Soles")->ActiveSelf(), c.isTracked);
+        for (const char* name : {"Lens", "Land"})
+            EXPECT_EQ(Find<Transform>(name)->LocalScale(), Vector3(c.isTracked ? 1 : 3)) << name;
+    }
+}
+
+TEST_F(FieldParts, RecordedLightmapPlacesComeBackAtTheStart) {
+    const auto map = Spawn(R"(
+components: {LightmapAttachment: }
+children: [{name: Baked, components: {MeshRenderer: }}, {name: Loose, components: {MeshRenderer: }}])");
+    const auto baked = Find<Renderer>("Baked");
+    const Vector4 place(0.5f, 0.5f, 0.25f, 0);
+    baked->SetLightmapIndex(3);
+    baked->SetLightmapScaleOffset(place);
+    map->GetComponent<Field::LightmapAttachment>()->Setup();
+
+    baked->SetLightmapIndex(-1);
+    baked->SetLightmapScaleOffset({});
+    Find<Renderer>("Loose")->SetLightmapIndex(1);
+    Step();
+    EXPECT_EQ(baked->LightmapIndex(), 3);
+    EXPECT_EQ(baked->LightmapScaleOffset(), place);
+    EXPECT_EQ(Find<Renderer>("Loose")->LightmapIndex(), 1);
+}
+
+TEST_F(FieldParts, AFieldMovesAndTurnsTheEyes) {
+    Enter(R"(
+components:
+  VRPlayerCameraOffset: {cardboardCameraOffset: [0, 0.1, 0], oculusCameraOffset: 9, rotationAngles: [0, 90, 0]})");
+    EXPECT_THAT(ThePlayer()->InitialCameraPosition(), IsNear(Vector3(0, 1.6f, -0.05f), 1e-4f));
+    EXPECT_THAT(ThePlayer()->MainCameraRoot()->Forward(), IsNear(RightAxis, 1e-4f));
+    AddField(220);
+    ChangeField(220);
+    EXPECT_THAT(ThePlayer()->MainCameraRoot()->Forward(), IsNear(ForwardAxis, 1e-4f));
 }
 
 }  // namespace

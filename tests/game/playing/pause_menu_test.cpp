@@ -1,11 +1,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/text.h"
+#include "engine/xr/head_tracker.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/pause_manager.h"
 #include "game/core/scenes/game_scene_manager.h"
 #include "game/core/text/font_manager.h"
 #include "game/core/text/text_manager.h"
 #include "game/gaze/reticle_pointer.h"
+#include "game/menus/generic_pop_up.h"
 #include "game/menus/ui_game_mode_information.h"
 #include "game/playing/pause/pause_menu_window.h"
 #include "game/playing/pause/pause_window_controller.h"
@@ -58,6 +60,15 @@ children: [{name: Greet, template: Prefabs/Gaze/FirstEvent, with: {timeline: Bus
         Assets::AddFile("Nowhere.yaml", "type: Scene");
         LoadScene("Nowhere");
         StepSeconds(3);
+    }
+
+    /// Opens the menu on a canvas in the world and stands it before the player.
+    void OpenInTheWorld() {
+        const auto canvas =
+            Spawn("{layer: UI, scale: 0.001, components: {RectTransform: , Canvas: {renderMode: WorldSpace}}}");
+        PauseManager::Instance()->SetCanvasTransform(canvas->GetTransform());
+        OpenPauseMenu();
+        PauseManager::Instance()->GetPauseWindowController()->Setup(Menu());
     }
 
     /// Plays that visit on for some seconds; true once it is over.
@@ -172,16 +183,44 @@ TEST_F(PauseMenu, LeavingAtAnyMomentLeavesNothingStoppedOrHeld) {
 
 TEST_F(PauseMenu, SetUpInTheWorldItsButtonsTakeTheGaze) {
     Enter();
-    const auto canvas =
-        Spawn("{layer: UI, scale: 0.001, components: {RectTransform: , Canvas: {renderMode: WorldSpace}}}");
-    PauseManager::Instance()->SetCanvasTransform(canvas->GetTransform());
-    OpenPauseMenu();
-    PauseManager::Instance()->GetPauseWindowController()->Setup(Menu());
+    OpenInTheWorld();
     EXPECT_THAT(Menu()->GetTransform()->Position(), IsNear(Vector3(0, 1.4f, 0.75f), 1e-4f));
 
     LookAt(Menu()->UIModeChangeButton()->GetTransform()->Position());
     ASSERT_TRUE(StepUntil([] { return !IsPaused(); }, 5));
     EXPECT_EQ(RunValues().CurrentGameMode(), GameMode::View);
+}
+
+TEST_F(PauseMenu, SetUpInTheWorldItFollowsAHeadThatMovesBackOnlyOverAPanel) {
+    for (const bool hasPanel : {false, true}) {
+        Restart();
+        Enter();
+        if (hasPanel) SpawnTemplate("Prefabs/PhoneMessage/UIPhoneMessage");
+        OpenInTheWorld();
+        FindObjectOfType<HeadTransform>()->SetTarget(nullptr);
+        for (const float headZ : {0.2f, -0.2f}) {
+            ThePlayer()->MainCameraRoot()->SetLocalPosition({0, 0, headZ});
+            StepSeconds(3);
+            const float z = hasPanel && headZ < 0 ? 0.55f : 0.75f;
+            EXPECT_THAT(Menu()->GetTransform()->Position(), IsNear(Vector3(0, 1.4f, z), 0.01f)) << hasPanel << headZ;
+        }
+    }
+}
+
+TEST_F(PauseMenu, APopUpSetUpInTheWorldTakesTheGazeToo) {
+    Enter();
+    OpenInTheWorld();
+    std::string answer;
+    const auto popUp = GenericPopUp::Create(
+        Menu()->GetTransform()->Parent(), GenericPopUp::OutAreaEventType::None, [&] { answer = "OK"; },
+        [&] { answer = "Cancel"; });
+    StepSeconds(1);
+    const auto controller = PauseManager::Instance()->GetPauseWindowController();
+    controller->SetButtonColliderEnable(false);
+    controller->Setup(popUp);
+    LookAt(popUp->UICancelButton()->GetTransform()->Position());
+    ASSERT_TRUE(StepUntil([&] { return !answer.empty(); }, 5));
+    EXPECT_EQ(answer, "Cancel");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/playing/phone/phone_message.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -8,6 +9,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/fade/fade_manager.h"
 #include "game/core/project_define.h"
+#include "game/core/scenes/game_scene_manager.h"
 #include "game/playing/phone/phone_message_manager.h"
 #include "game/playing/phone/phone_message_talk_unit.h"
 #include "game/playing/player/player_ui_canvas_controller.h"
@@ -112,6 +114,37 @@ messageTalkUnitData:
     EXPECT_LT(photo.Max().y, Area(1, "Bubble").y);
 }
 
+TEST_F(Chat, ANamedPictureHasItsOwnFileForTheViewerAndMayBeMissing) {
+    for (const bool isViewer : {false, true}) {
+        Restart();
+        for (const std::string name : {"Pier", "Pier_vr"})
+            Assets::AddFile(BaseProjectDefine::PhotoImageDir + name + ".png",
+                            EncodePng({1, 1, 4, {0, 0, 0, 255}}, true));
+        Options().SetPlayMode(isViewer ? PlayMode::VR : PlayMode::Gyro);
+        Enter();
+        Begin("messageTalkUnitData: [{imageName: Pier}, {imageName: Lost}]", MakeAsset<Texture2D>(4, 3));
+        EXPECT_EQ(PictureOf(0, "Picture")->GetSprite()->Name(), isViewer ? "Pier_vr" : "Pier");
+        EXPECT_FALSE(PictureOf(1, "Picture")->GetSprite());
+        EXPECT_TRUE(StepUntil([&] { return closings > 0; }));
+    }
+}
+
+TEST_F(Chat, ThePostSoundComesAfterASecondAndTheLastFadeCanTakeTheMusic) {
+    Enter("components: {FieldController: {isChangeBGM: true, bgmKey: bgm_noon}}");
+    Begin("finishingBgmFadeoutTime: 0.2\n" + Messages(1, ""));
+    ASSERT_TRUE(StepUntil([] { return Shown() == "1"; }));
+    const double shownAt = Time::Now();
+    ASSERT_TRUE(StepUntil([] {
+        return std::ranges::any_of(FindObjectsOfType<AudioSource>(), [](const auto& source) {
+            return source->IsPlaying() && source->Clip()->Name() == "se_sys_0003";
+        });
+    }));
+    EXPECT_NEAR(Time::Now() - shownAt, 1, 0.06);
+    EXPECT_TRUE(AudioManager::Instance()->IsPlayingBGM());
+    ASSERT_TRUE(StepUntil([&] { return closings > 0; }));
+    EXPECT_FALSE(AudioManager::Instance()->IsPlayingBGM());
+}
+
 TEST_F(Chat, AMessageWaitsForItsVoiceAndThePauseMenu) {
     Enter();
     const char* voice = "VO_2_Mireth_sys_SubTitle";
@@ -163,6 +196,10 @@ TEST_F(Chat, LeavingForTheTitleDropsItsCallback) {
     ASSERT_TRUE(StepUntil([] { return Shown() == "1"; }));
     OpenPauseMenu();
     LeaveForTitle();
+    // As if the title were slow to load.
+    Common::GameSceneManager::Instance()->Initialize();
+    StepSeconds(3);
+    EXPECT_FALSE(FindObjectOfType<PhoneMessage>());
     EXPECT_EQ(closings, 0);
 }
 

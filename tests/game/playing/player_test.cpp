@@ -191,4 +191,26 @@ TEST_F(ThePlayerRig, InTheSwipeModeTheCameraTakesGazeOnlyAfterASwipe) {
     EXPECT_TRUE(TakesGaze());
 }
 
+TEST_F(ThePlayerRig, WithoutAHeadsetViewTheCameraTakesGazeOnlyAfterTheRightStickMoves) {
+    host.xrLoaderName = "Oculus Loader";
+    Restart();
+    Options().SetPlayMode(PlayMode::NotVR);
+    Enter();
+    ThePlayer()->ChangePlayerState(PlayerState::EventMode);
+    ThePlayer()->ChangePlayerState(PlayerState::CameraMode);
+    host.SetPadAxis(PadAxis::LeftX, 1);
+    StepSeconds(1);
+    EXPECT_FALSE(TakesGaze());
+    host.SetPadAxis(PadAxis::RightX, 1);
+    Step(2);
+    EXPECT_TRUE(TakesGaze());
+}
+
+TEST_F(ThePlayerRig, AFieldCanKeepTheBodyWhenTheHeadMovesOffIt) {
+    Enter("components: {FieldController: {isNotPlayerTransparent: true}}");
+    PlaceHead({0.45f, 0, 0}, {});
+    Step(20);
+    EXPECT_FALSE(ThePlayer()->IsPlayerTransparent());
+}
+
 }  // namespace

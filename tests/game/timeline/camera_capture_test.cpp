@@ -128,13 +128,19 @@ TEST_F(CameraCaptureTrack, LeavingForTheTitleAbandonsThePhotoInsideOrAfterItsCli
 }
 
 TEST_F(CameraCaptureTrack, AFieldThatGoesInMidCaptureTakesThePhotoWithIt) {
-    AddField(220);
-    Shoot("[CameraCapture: ~]");
-    StepSeconds(0.7f);
-    ChangeField(220);
-    EXPECT_FALSE(StepUntil([] { return UICameraCapture::Instance() != nullptr; }, 8));
-    EXPECT_TRUE(Is(PlayerState::Interactive));
-    EXPECT_FALSE(Fade()->IsEnableFade());
+    // Through the flash, the preview and its closing.
+    for (const int frames : {3, 42, 97, 98, 99, 100, 130, 250, 330}) {
+        SCOPED_TRACE(frames);
+        Restart();
+        AddField(220);
+        Shoot("[CameraCapture: ~]");
+        Step(frames);
+        TheScene()->ChangeSceneField(220, -1, 0, 0.1f, Color::Black);
+        StepSeconds(1);
+        EXPECT_FALSE(StepUntil([] { return UICameraCapture::Instance() != nullptr; }, 6));
+        EXPECT_TRUE(Is(PlayerState::Interactive));
+        EXPECT_FALSE(Fade()->IsEnableFade());
+    }
 }
 
 TEST_F(CameraCaptureTrack, WithoutAPhoneNothingHappens) {

@@ -287,4 +287,28 @@ TEST_F(LipSync, AnExpressionOutlastsTheVoiceUntilTheEventEnds) {
     EXPECT_EQ(face->GetBlendShapeWeight(pout), 0);
 }
 
+TEST_F(LipSync, ASingleShapeIsAllOrNothingAndAFullCloseKeepsTheLastSpeed) {
+    Meet();
+    lips->SetIsUseSingleBlendShape(true);
+    lips->SetBlendOpenSpeed(10);
+    lips->SetBlendCloseSpeed(10);
+    lips->SetUpdateDelay(0);
+    lips->SetOpenCurve(Curve::Linear(0, 2, 1, 2));
+    lips->SetCloseCurve(Curve::Linear(-1, 0.5f, 0, 0.5f));
+    lips->SetMouthTrigger(LARGE, 0);
+    Audio()->PlayVoice(voice, Assets::Load<AudioClip>(PalumaVoice), 1, 1);
+    ASSERT_TRUE(StepUntil([&] { return Loudness() > 0.002f; }, 1));
+    voice->SetPitch(0);
+
+    for (const bool isCurveUsed : {false, true}) {
+        lips->SetIsUseCurveWhenMaxClose(isCurveUsed);
+        lips->SetVolumeBoost(1);
+        Step(10);
+        EXPECT_EQ(Mouth(), Vector3(0, 0, 100));
+        lips->SetVolumeBoost(0);
+        Step(2);
+        EXPECT_THAT(Mouth(), IsNear(Vector3(0, 0, isCurveUsed ? 90 : 60), 0.1f));
+    }
+}
+
 }  // namespace

@@ -178,4 +178,16 @@ TEST_F(SoundAndScreenTracks, LinesFollowOneAnotherAndAPauseHidesTheirText) {
     EXPECT_FALSE(Find<AudioSource>("Horn")->IsPlaying());
 }
 
+TEST_F(SoundAndScreenTracks, ASubtitleTrackHidesAnyLineWhenItsSequencePausesOrStops) {
+    Enter();
+    for (const auto interrupt : {&PlayableDirector::Pause, &PlayableDirector::Stop}) {
+        Play(fmt::format("[Subtitles: {{textID: {}, at: 5}}]", PalumaLine));
+        Subtitles()->ViewText(PlayerLine, true, true, 0);
+        StepSeconds(0.3f);
+        (*Director().*interrupt)();
+        StepSeconds(0.3f);
+        EXPECT_FALSE(Subtitles()->IsView());
+    }
+}
+
 }  // namespace
