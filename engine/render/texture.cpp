@@ -27,11 +27,18 @@ Texture2D::Texture2D(int width, int height) : bitmap{std::max(width, 1), std::ma
     for (std::size_t i = 3; i < bitmap.bytes.size(); i += 4) bitmap.bytes[i] = 255;
 }
 
-Texture2D::Texture2D(Bitmap loaded) : bitmap(std::move(loaded)), keepsPixels(false) {
+Texture2D::Texture2D(Bitmap loaded) : bitmap(std::move(loaded)), afterUpload(AfterUpload::Drop) {
     if (bitmap.channels > 1) SetFilterMode(FilterMode::Trilinear);
 }
 
 const Bitmap& Texture2D::Pixels() const {
+    if (bitmap.bytes.empty() && afterUpload == AfterUpload::ReadBackWhenAsked) {
+        RenderTexture stage(Width(), Height());
+        RunWide<RenderSystem>().Blit(const_cast<Texture2D&>(*this), &stage, nullptr);
+        Texture2D copy(Width(), Height());
+        copy.ReadPixels(stage);
+        bitmap = std::move(copy.bitmap);
+    }
     if (bitmap.bytes.empty()) throw std::logic_error("the pixels of \"" + Name() + "\" are no longer in memory");
     return bitmap;
 }
@@ -54,6 +61,8 @@ void Texture2D::ReadPixels(RenderTexture& source) {
     RenderSystem& system = RunWide<RenderSystem>();
     const int width = std::min(Width(), source.Width()), height = std::min(Height(), source.Height());
     const std::vector<Color32> read = system.Read(&source, {0, 0, width, height});
+    SetFilterMode(FilterMode::Trilinear);
+    afterUpload = AfterUpload::ReadBackWhenAsked;
     if (width == Width() && height == Height()) return SetPixels(read);
     std::vector<Color32> pixels(static_cast<std::size_t>(Width()) * Height(), Color32::From(Color::Black));
     for (int y = 0; y < height; ++y) std::copy_n(&read[y * width], width, &pixels[y * Width()]);
@@ -72,7 +81,7 @@ Gpu::Texture& Texture2D::Upload(Gpu::Device& device) {
     if (!uploaded) {
         uploaded = device.CreateTexture(Width(), Height(), bitmap.channels, bitmap.bytes.data());
         ForgetSampling();
-        if (!keepsPixels) bitmap.bytes = std::vector<std::uint8_t>();
+        if (afterUpload != AfterUpload::Keep) bitmap.bytes = std::vector<std::uint8_t>();
     }
     return *uploaded;
 }
@@ -88,8 +97,16 @@ void RenderTexture::SetSize(int newWidth, int newHeight) {
     height = newHeight;
 }
 
+Gpu::Target& RenderTexture::CameraTargetOn(Gpu::Device& device) {
+    servesCamera = true;
+    return TargetOn(device);
+}
+
 Gpu::Target& RenderTexture::TargetOn(Gpu::Device& device) {
-    const Gpu::TargetFormat format{std::max(width, 1), std::max(height, 1), std::max(samples, 1)};
+    const Gpu::TargetFormat format{.width = std::max(width, 1),
+                                   .height = std::max(height, 1),
+                                   .samples = servesCamera ? std::max(samples, 1) : 1,
+                                   .hasDepth = servesCamera};
     if (!target || target->Format() != format) {
         target.reset();
         target = device.CreateTarget(format);

@@ -55,6 +55,7 @@ public:
     /// All of them, bottom row first.
     void SetPixels(std::span<const Color32> pixels);
     /// Copies the lower left of `source`, as far as both reach, as opaque pixels. Without graphics they are black.
+    /// As a photo is large and mostly shown small, the texture becomes Trilinear and keeps only one copy of its pixels.
     void ReadPixels(RenderTexture& source);
     /// Eight bits each of red, green and blue.
     std::string EncodeToPNG() const;
@@ -64,8 +65,11 @@ public:
 private:
     Gpu::Texture& Upload(Gpu::Device& device) override;
 
-    Bitmap bitmap;
-    bool keepsPixels = true;
+    /// What becomes of the pixels in memory once the back end has them.
+    enum class AfterUpload { Keep = 0, Drop = 1, ReadBackWhenAsked = 2 };
+
+    mutable Bitmap bitmap;
+    AfterUpload afterUpload = AfterUpload::Keep;
     std::unique_ptr<Gpu::Texture> uploaded;
 };
 
@@ -88,6 +92,8 @@ public:
 
     /// For the renderer.
     Gpu::Target& TargetOn(Gpu::Device& device);
+    /// The same with depth and all its samples, which take up to nine times the memory and only a camera needs.
+    Gpu::Target& CameraTargetOn(Gpu::Device& device);
 
 private:
     Gpu::Texture& Upload(Gpu::Device& device) override { return TargetOn(device).Resolve(); }
@@ -95,6 +101,7 @@ private:
     int width = 256;
     int height = 256;
     int samples = 1;
+    bool servesCamera = false;
     std::unique_ptr<Gpu::Target> target;
 };
 

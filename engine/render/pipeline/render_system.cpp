@@ -65,6 +65,8 @@ void RenderSystem::Step() {
         areTargetsBehind = hasGraphics;
         std::erase_if(coldMaterials, [](const auto& material) { return material.expired(); });
     }
+    std::erase_if(surfaces, [](const Scratch& surface) { return !surface.isUsed; });
+    for (Scratch& surface : surfaces) surface.isUsed = false;
     cameras.ForEach(AfterCamera);
 }
 
@@ -77,8 +79,6 @@ void RenderSystem::DrawEverything() {
     DrawScreenCameras();
     DrawOverlay();
     lastFrame = painter.TakeStatistics();
-    std::erase_if(surfaces, [](const Scratch& surface) { return !surface.isUsed; });
-    for (Scratch& surface : surfaces) surface.isUsed = false;
 }
 
 void RenderSystem::DrawNow(Camera& camera) {
@@ -88,7 +88,10 @@ void RenderSystem::DrawNow(Camera& camera) {
         PrepareScene();
         // What this camera sees may itself show a texture that skipped frames have not filled.
         if (areTargetsBehind) DrawTargetCameras();
+        const std::size_t keptSurfaces = surfaces.size();
         DrawIntoTarget(camera);
+        // A photo's surface is the largest allocation of the game, and is not needed again.
+        surfaces.resize(keptSurfaces);
     }
     AfterCamera(camera);
 }
@@ -128,7 +131,7 @@ void RenderSystem::WarmUp() {
     for (const auto& cold : std::exchange(coldMaterials, {})) {
         const std::shared_ptr<Material> material = cold.lock();
         if (!material || !material->GetShader()) continue;
-        painter.Begin({.target = &stage.TargetOn(painter.Device()), .viewport = Whole(stage)}, {});
+        painter.Begin({.target = &stage.CameraTargetOn(painter.Device()), .viewport = Whole(stage)}, {});
         painter.Rehearse(*material);
         if (!material->GetShader()->Source().isForOverlay) continue;
         painter.Begin({.viewport = WholeScreen()}, {});
@@ -225,7 +228,7 @@ void RenderSystem::DrawScreenCameras() {
         if (area != screenArea || &surface != waiting) show();
         screenArea = area;
         if (!waiting && camera->ClearFlags() == CameraClearFlags::Depth)
-            painter.Begin({&surface.TargetOn(painter.Device()), Whole(surface), camera->BackgroundColor()}, {});
+            painter.Begin({&surface.CameraTargetOn(painter.Device()), Whole(surface), camera->BackgroundColor()}, {});
         DrawView(*camera, surface);
 
         IImageStep* step = FindRunning<IImageStep>(*camera);
@@ -260,11 +263,12 @@ void RenderSystem::DrawView(const Camera& camera, RenderTexture& surface) {
     std::ranges::sort(order);
 
     Material* sky = camera.ClearFlags() == CameraClearFlags::Skybox ? RenderSettings::Skybox().Get() : nullptr;
-    Gpu::Pass pass{.target = &surface.TargetOn(painter.Device()),
+    Gpu::Pass pass{.target = &surface.CameraTargetOn(painter.Device()),
                    .viewport = Whole(surface),
                    .clearDepth = true,
                    .shadowMap = shadows};
-    if (camera.ClearFlags() != CameraClearFlags::Depth) pass.clearColor = sky ? sky->GetColor(HorizonColor) : camera.BackgroundColor();
+    if (camera.ClearFlags() != CameraClearFlags::Depth)
+        pass.clearColor = sky ? sky->GetColor(HorizonColor) : camera.BackgroundColor();
     painter.Begin(pass, view);
     if (sky) painter.Draw({&skyBox, skyBox.PartRange(0), sky});
     // The sky and the background queues are many pixels and few triangles: a software driver can fill them on its other

@@ -101,6 +101,16 @@ TEST_F(DrawingTest, ImageStepPassesThePictureThroughAMaterial) {
     EXPECT_THAT(Pixel(*target, 8, 4), Shows(0, 0, 0));
 }
 
+TEST_F(DrawingTest, PhotoCanBeReadAfterItHasBeenShown) {
+    RenderTexture target(2, 2, 4), screen(8, 8);
+    Graphics::Blit(*Picture(2, {Red, Green, Blue, White}), &target);
+    Texture2D photo(2, 2);
+    photo.ReadPixels(target);
+    Graphics::Blit(photo, &screen);
+    EXPECT_THAT(Pixel(screen, 7, 0), Shows(0, 1, 0));
+    EXPECT_THAT(Rgb(photo, 0, 1), Shows(0, 0, 1));
+}
+
 TEST_F(DrawingTest, SpritesKeepTheirWayUpThroughPngAndAtlas) {
     Assets::AddFile("Sheet.png", Picture(2, {Red, Green, Blue, White})->EncodeToPNG());
     Assets::AddFile("Atlas.yaml", "type: SpriteAtlas\ntexture: Sheet\nsprites: [{name: TopLeft, rect: [0, 1, 1, 1]}]");
