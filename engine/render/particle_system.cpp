@@ -57,6 +57,7 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("noiseScrollSpeed", noiseScrollSpeed);
     fields("stretch", stretch);
     fields("tumble", tumble);
+    fields("followsObject", followsObject);
     fields.Operation("Play", this, &ParticleSystem::Play);
     fields.Operation("Stop", this, &ParticleSystem::Stop);
 }
@@ -110,7 +111,9 @@ void ParticleSystem::LateUpdate() {
 void ParticleSystem::Simulate(float seconds) {
     noiseOffset += noiseScrollSpeed * seconds;
     const float keptSpeed = std::exp(-drag * seconds);
+    const Vector3 position = GetTransform()->Position(), moved = position - std::exchange(lastPosition, position);
     for (Particle& particle : particles) {
+        if (followsObject) particle.position += moved;
         particle.age += seconds;
         particle.angle += particle.spin * seconds;
         particle.velocity.y -= Gravity * gravityModifier * seconds;

@@ -87,6 +87,7 @@ private:
     float noiseScrollSpeed = 0;
     float stretch = 0;
     bool tumble = false;
+    bool followsObject = false;  ///< Living particles move along with the object.
 
     RandomGenerator random;
     std::vector<Particle> particles;
@@ -95,6 +96,7 @@ private:
     float roundTime = 0;  ///< Negative during the start delay.
     float owedParticles = 0;
     float noiseOffset = 0;
+    Vector3 lastPosition{};
     AssetRef<Mesh> mesh = MakeAsset<Mesh>();
 };
 

@@ -32,6 +32,20 @@ bool Stage::Sees(const Triangle& triangle) const {
     return glm::dot(normal, frontmost - triangle.corners[0].position) > 0;
 }
 
+bool Stage::IsScreenedFrom(const Triangle& triangle, const RayTracer& occluders) const {
+    const auto& [a, b, c] = triangle.corners;
+    const vec3 middle = (a.position + b.position + c.position) / 3.0f;
+    if (glm::distance(middle, (low + high) / 2.0f) < glm::distance(low, high) * 0.75f) return false;
+    for (int eye = 0; eye < 50; ++eye) {
+        const vec3 from = glm::mix(low, high, vec3(eye % 5, eye < 25 ? 4 : 2.6f, eye / 5 % 5) / 4.0f);
+        for (const vec3 point : {middle, a.position, b.position, c.position}) {
+            const float distance = glm::distance(from, point);
+            if (!occluders.Any(from, (point - from) / distance, distance * 0.98f)) return false;
+        }
+    }
+    return true;
+}
+
 std::vector<Mesh> CutIntoChunks(const Landscape& landscape, const Terrain& terrain) {
     std::map<std::string, Mesh> chunks;
     for (const Triangle& triangle : landscape.objects) Distribute(triangle, chunks);

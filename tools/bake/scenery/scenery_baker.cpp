@@ -14,6 +14,8 @@ namespace {
 
 using namespace Scenery;
 
+constexpr float LargestTreeFace = 10;
+
 vec3 Rgb(const Node& color) {
     const Engine::Color value = color.AsColor();
     return {value.r, value.g, value.b};
@@ -58,9 +60,15 @@ void BakeScenery(const std::string& path, Workspace& workspace) {
     Append(solids, landscape.land);
     const RayTracer occluders(solids);
     const Stage stage{scenery["stage"]["from"].AsVector3(), scenery["stage"]["to"].AsVector3()};
-    std::erase_if(landscape.objects, [&](const Triangle& triangle) { return !stage.Sees(triangle); });
+    // Only the land may hide land and mountains: a gap between trees must not show a hole.
+    const RayTracer hills(landscape.land);
+    std::erase_if(landscape.objects, [&](const Triangle& triangle) {
+        const bool isLarge = glm::distance(triangle.corners[0].position, triangle.corners[1].position) > LargestTreeFace;
+        return !stage.Sees(triangle) || stage.IsScreenedFrom(triangle, isLarge ? hills : occluders);
+    });
 
     const LightmapLayout layout = LayOutLightmap(landscape, terrain, CountOr(scenery, "lightmapSize", 1024, 64), scenery["fineMaterial"].AsString());
+    std::erase_if(landscape.land, [&](const Triangle& triangle) { return stage.IsScreenedFrom(triangle, hills); });
     const std::string model = WithExtension(path, ".glb"), name = std::filesystem::path(model).stem();
     workspace.Write(model, WriteGlb({.name = name, .meshes = CutIntoChunks(landscape, terrain)}));
 

@@ -10,7 +10,9 @@ namespace {
 constexpr float Turn = 2 * std::numbers::pi_v<float>;
 /// The lake's shader shows nothing of a bed this deep.
 constexpr float OpaqueDepth = 1;
-constexpr float InnerRingStep = 0.45f;
+constexpr float InnerRingStep = 0.6f;
+/// Seen from the camp, rings of water any closer than this share of their radius would be thinner than a pixel.
+constexpr float FarWaterStep = 0.4f;
 
 float DistanceToSegment(vec2 point, vec2 from, vec2 to) {
     const vec2 way = to - from;
@@ -142,17 +144,21 @@ Corner Terrain::CornerAt(vec2 point) const {
     return {.position = {point.x, Height(point), point.y}, .color = {color, Bareness(point)}};
 }
 
-void Terrain::BuildLand() {
+Surface Terrain::BuildRings(float farStep) const {
     std::vector<std::vector<Corner>> rings{{CornerAt(vec2(0))}};
     for (float distance = 0; distance < radius;) {
-        const float step = std::max(InnerRingStep, 0.85f * distance * Turn / static_cast<float>(sectors));
-        distance = std::min(distance + step, radius);
+        const float share = distance > facetsFrom && farStep > 0 ? farStep : 0.85f * Turn / static_cast<float>(sectors);
+        distance = std::min(distance + std::max(InnerRingStep, distance * share), radius);
         const int ring = static_cast<int>(rings.size());
         const int count = std::min(sectors, static_cast<int>(distance * Turn / InnerRingStep));
         std::vector<Corner>& corners = rings.emplace_back();
         for (int i = 0; i < count; ++i) corners.push_back(CornerAt(RingDirection(ring, i, count) * distance));
     }
-    land = JoinRings(rings);
+    return JoinRings(rings);
+}
+
+void Terrain::BuildLand() {
+    land = BuildRings(0);
     Shade(land, 180);
     for (Triangle& triangle : land) {
         triangle.material = landMaterial;
@@ -171,12 +177,19 @@ bool Terrain::IsDrowned(const Triangle& triangle) const {
 
 Surface Terrain::Water() const {
     Surface water;
-    for (Triangle triangle : land) {
-        // A little of the beach is covered too, for the waves to run up.
-        if (std::ranges::all_of(triangle.corners, [&](const Corner& corner) { return corner.position.y > waterLevel + 0.02f; }))
-            continue;
-        for (Corner& corner : triangle.corners)
-            corner = {.position = {corner.position.x, waterLevel, corner.position.z}, .uv = {waterLevel - corner.position.y, 0}};
+    for (Triangle triangle : BuildRings(FarWaterStep)) {
+        // Some of the shore is covered too: near by for the waves to run up, far off to make up for the coarse rings.
+        const auto isDry = [&](const Corner& corner) {
+            const float away = glm::length(OnMap(corner.position));
+            return away > facetsFrom ? ShoreDistance(OnMap(corner.position)) > away * 0.1f : corner.position.y > waterLevel + 0.02f;
+        };
+        if (std::ranges::all_of(triangle.corners, isDry)) continue;
+        for (Corner& corner : triangle.corners) {
+            // In the distance the land itself cuts the water off.
+            const bool isFar = glm::length(OnMap(corner.position)) > facetsFrom * (1 + FarWaterStep);
+            const float depth = isFar ? 2 * OpaqueDepth : waterLevel - corner.position.y;
+            corner = {.position = {corner.position.x, waterLevel, corner.position.z}, .uv = {depth, 0}};
+        }
         triangle.material = waterMaterial;
         water.push_back(triangle);
     }

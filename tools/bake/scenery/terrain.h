@@ -46,6 +46,8 @@ private:
         float radius;
     };
 
+    /// `farStep`, unless it is 0, is the share by which each ring beyond the facets' start is wider than the last.
+    Surface BuildRings(float farStep) const;
     void BuildLand();
     Corner CornerAt(vec2 point) const;
 
