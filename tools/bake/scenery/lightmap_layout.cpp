@@ -38,7 +38,8 @@ Texel Blend(const Triangle& triangle, vec2 weights) {
 }
 
 void FillGround(LightmapLayout& layout, const Triangle& triangle, float waterLevel) {
-    const vec2 a = triangle.corners[0].lightmapUv, b = triangle.corners[1].lightmapUv, c = triangle.corners[2].lightmapUv;
+    const vec2 a = triangle.corners[0].lightmapUv, b = triangle.corners[1].lightmapUv,
+               c = triangle.corners[2].lightmapUv;
     const ivec2 low = glm::min(a, glm::min(b, c)), high = glm::max(a, glm::max(b, c));
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x) {
@@ -91,7 +92,7 @@ void FillPatch(LightmapLayout& layout, const Patch& patch) {
             const float beyond = weights.x + weights.y - 1;
             // Filtering reaches one texel past the diagonal at most.
             if (beyond > 1 / std::max(steps.x, 1.0f) + 1 / std::max(steps.y, 1.0f)) continue;
-            weights = glm::mix(weights - std::max(beyond, 0.0f) / 2, vec2(1.0f / 3), inset);
+            weights = glm::mix(weights / (1 + std::max(beyond, 0.0f)), vec2(1.0f / 3), inset);
             layout.texels[(patch.origin.y + y) * layout.width + patch.origin.x + x] = Blend(*patch.triangle, weights);
         }
     }
@@ -101,12 +102,14 @@ void FillPatch(LightmapLayout& layout, const Patch& patch) {
 
 LightmapLayout LayOutLightmap(Landscape& landscape, const Terrain& terrain, int width, std::string_view fineMaterial) {
     std::vector<Patch> patches;
-    for (Triangle& triangle : landscape.objects) patches.push_back(SizePatch(triangle, triangle.material == fineMaterial));
+    for (Triangle& triangle : landscape.objects)
+        patches.push_back(SizePatch(triangle, triangle.material == fineMaterial));
     LightmapLayout layout{width, Pack(patches, width, width)};
     layout.texels.resize(static_cast<std::size_t>(width) * layout.height);
 
     for (Surface* surface : {&landscape.land, &landscape.water, &landscape.cover})
-        ForEachCorner(*surface, [&](Corner& corner) { corner.lightmapUv = GroundCoordinate(corner.position, terrain, width); });
+        ForEachCorner(*surface,
+                      [&](Corner& corner) { corner.lightmapUv = GroundCoordinate(corner.position, terrain, width); });
     for (const Triangle& triangle : landscape.land) FillGround(layout, triangle, terrain.WaterLevel());
     for (const Patch& patch : patches) FillPatch(layout, patch);
 
