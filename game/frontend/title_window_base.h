@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/core/project_define.h"
@@ -16,6 +17,7 @@ class UILabelComponent;
 
 namespace Corvalen {
 
+class GenericPopUp;
 class TitleBackgroundSelector;
 class TitleSceneController;
 
@@ -42,6 +44,10 @@ public:
     /// Starts closing; ignored while `IsPushed`.
     void ChangeNextWindow();
 
+    /// Brings the window up, which starts its opening, or puts it away at once.
+    virtual void Show() { GetGameObject()->SetActive(true); }
+    virtual void Hide() { GetGameObject()->SetActive(false); }
+
     void SetLabelActive(bool enable);
     void SetReturnButtonActive(bool returnButtonEnable, bool pcReturnButtonEnable);
 
@@ -55,6 +61,8 @@ public:
     void SetTitleController(Engine::Ref<TitleSceneController> value) { titleController = std::move(value); }
     const Engine::Ref<Engine::Animator>& BaseAnimator() const { return baseAnimator; }
     void SetBaseAnimator(Engine::Ref<Engine::Animator> value) { baseAnimator = std::move(value); }
+    const std::string& BaseOpenAnimName() const { return baseOpenAnimName; }
+    const std::string& BaseCloseAnimName() const { return baseCloseAnimName; }
     void SetBaseOpenAnimName(std::string value) { baseOpenAnimName = std::move(value); }
     void SetBaseDefaultAnimName(std::string value) { baseDefaultAnimName = std::move(value); }
     void SetBaseCloseAnimName(std::string value) { baseCloseAnimName = std::move(value); }
@@ -74,6 +82,17 @@ protected:
     /// What follows the opening.
     virtual Engine::Routine StartOnEnableCoroutine() = 0;
 
+    /// Whether the window is open and idle, so that a button may act.
+    bool CanPush() const { return IsInitialized() && !IsPushed(); }
+    bool IsWorldMode() const;
+    /// What a sub-window's return button does: it closes at once, and `menu` will open by the short ramp.
+    void CloseForReturn(const Engine::Ref<TitleWindowBase>& menu);
+    /// Asks whether to end the application. `onCancel` is expected to close the pop-up.
+    Engine::Ref<GenericPopUp> CreateQuitPopup(std::function<void()> onCancel);
+
+    static bool HasFlag(TitleWindowExpressionType type, TitleWindowExpressionType flag) {
+        return (static_cast<int>(type) & static_cast<int>(flag)) != 0;
+    }
     static void ResetExpressionFlag(TitleWindowExpressionType& type) { type = TitleWindowExpressionType::None; }
     /// Replaces the flags; it does not add to them.
     static void SetExpressionFlag(TitleWindowExpressionType& type, TitleWindowExpressionType setType) {
@@ -89,6 +108,7 @@ protected:
 
 private:
     Engine::Routine OnEnableCoroutine();
+    Engine::Routine PlayOpenExpression();
     Engine::Routine ChangeNextWindowCoroutine();
 
     TitleWindowType windowType = TitleWindowType::None;

@@ -75,6 +75,8 @@ public:
     bool CanSelectMouse() const { return canSelectMouse; }
     void SetCanSelectMouse(bool value) { canSelectMouse = value; }
     bool IsMovedMouse() const { return isMovedMouse; }
+    void SetIsMovedMouse(bool value) { isMovedMouse = value; }
+    void SetStickInputPriority(StickInputPriority value) { stickInputPriority = value; }
     /// Whether looking at a button selects it.
     bool CanGazedDecision() const { return canGazedDecision; }
     void SetCanGazedDecision(bool value) { canGazedDecision = value; }

@@ -44,6 +44,7 @@ public:
     /// Marks this button and its action buttons ready. Enabling a button makes it not ready.
     void Initialize();
     bool IsInitialized() const { return isInitialized; }
+    void SetIsInitialized(bool value) { isInitialized = value; }
     /// Sets the colour animation and replaces each inactive neighbour for good.
     void ButtonSettingAll(bool isColorChange);
     /// An inactive `uiButton` gives way to the first active one of `patternList`, which takes over its `isEnd`.

@@ -58,6 +58,7 @@ public:
     void ResetRecenter() { isRecenter = false; }
     bool IsRecenter() const { return isRecenter; }
     bool IsFirstRecenter() const { return isFirstRecenter; }
+    void SetIsFirstRecenter(bool value) { isFirstRecenter = value; }
 
     /// The rig of the current scene; empty once that has gone.
     const Engine::Ref<XRCameraController>& CameraController() const { return cameraController; }

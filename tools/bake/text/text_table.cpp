@@ -54,11 +54,12 @@ TextTable::TextTable(Plan& plan) {
 }
 
 void TextTable::Add(const std::string& id, const Node& node) {
-    node.AllowKeys({"talker", "voice", "say", "cast", "JaJp", "EnUs", "ZhHans", "ZhHant", "KoKr", "FrFr"});
+    node.AllowKeys({"talker", "voice", "say", "cast", "all", "JaJp", "EnUs", "ZhHans", "ZhHant", "KoKr", "FrFr"});
     const auto optional = [&](std::string_view key) { return node.Find(key) ? node[key].AsString() : std::string(); };
     TextEntry entry{id, optional("talker"), optional("voice"), optional("say"), optional("cast"), {}, node.Where()};
     for (size_t language = 0; language < Languages.size(); ++language) {
-        entry.texts[language] = node[Languages[language]].AsString();
+        const bool isShared = !node.Find(Languages[language]) && node.Find("all");
+        entry.texts[language] = node[isShared ? "all" : Languages[language]].AsString();
     }
     Add(std::move(entry));
 }

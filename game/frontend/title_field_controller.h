@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Corvalen {
+
+/// The scenery behind the 3D title.
+class TitleFieldController : public Engine::Component {
+public:
+    static constexpr char SkyBoxMaterialName[] = "Skybox_Title";
+
+    void Describe(Engine::Fields& fields) override;
+
+    /// Puts the title's sky up, if it loads.
+    Engine::Routine Initialize();
+    /// Where the player stands.
+    const Engine::Ref<Engine::Transform>& PlayerRoot() const { return playerRoot; }
+
+private:
+    Engine::Ref<Engine::Transform> playerRoot;
+};
+
+}  // namespace Corvalen
