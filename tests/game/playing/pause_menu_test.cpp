@@ -2,8 +2,8 @@
 #include "engine/ui/text.h"
 #include "engine/xr/head_tracker.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/fade/fade_manager.h"
 #include "game/core/pause_manager.h"
-#include "game/core/scenes/game_scene_manager.h"
 #include "game/core/text/font_manager.h"
 #include "game/core/text/text_manager.h"
 #include "game/gaze/reticle_pointer.h"
@@ -54,11 +54,9 @@ components: {FieldController: {firstEventAction: [Greet]}}
 children: [{name: Greet, template: Prefabs/Gaze/FirstEvent, with: {timeline: Busy#Greet}}])");
     }
 
-    /// An empty scene stands in for the title that has been requested.
+    /// Until the title has replaced the visit and faded in.
     void FinishLeaving() {
-        Common::GameSceneManager::Instance()->Initialize();
-        Assets::AddFile("Nowhere.yaml", "type: Scene");
-        LoadScene("Nowhere");
+        ASSERT_TRUE(StepUntil([] { return !TheScene(); }));
         StepSeconds(3);
     }
 
@@ -169,6 +167,7 @@ TEST_F(PauseMenu, LeavingAtAnyMomentLeavesNothingStoppedOrHeld) {
         EXPECT_EQ(Time::TimeScale(), 1);
         EXPECT_FALSE(IsPaused() || PauseManager::Instance()->IsExistStick2D());
         EXPECT_TRUE(PauseManager::Instance()->PauseEnable());
+        EXPECT_FALSE(Common::FadeManager::Instance()->IsEnableFade());
         Assets::UnloadUnused();
         for (const char* asset : {"Scene210", "Scene220", "Scene310", "Busy", "Models/Mireth"})
             EXPECT_FALSE(Assets::IsLoaded(asset)) << asset;
