@@ -25,12 +25,12 @@ constexpr std::string_view ExpressionPrefix = "Face_";
 constexpr int ExpressionLayer = 2;
 
 // Seconds.
-constexpr double PauseBeforeLine = 0.2;
-constexpr double PauseAfterLine = 0.35;
+constexpr double PauseBeforeLine = 0.1;
+constexpr double PauseAfterLine = 0.3;
 constexpr double SoundCaptionTime = 1.5;
 constexpr double GestureTail = 0.4;
-constexpr double MessageReadingTime = 0.5;
-constexpr double PictureViewingTime = 2;
+constexpr double MessageReadingTime = 0.3;
+constexpr double PictureViewingTime = 1.5;
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
@@ -127,7 +127,7 @@ private:
         const size_t bracket = head.find(" (");
         const std::string speaker = head.substr(0, bracket);
         const std::string id = dialogue.Add(speaker, item);
-        Node keys = MapOf({{"textID", id}, {"name", id}});
+        Node keys = MapOf({{"textID", id}, {"name", id}, {"isFront", "true"}});
         keys.Set("delay", Node::Number(PauseBeforeLine));
         keys.Set("extra", Node::Number(PauseAfterLine));
         TakeFurtherKeys(item, keys);
@@ -169,7 +169,7 @@ private:
     }
 
     void AddSound(const std::string& key, const Node& item) {
-        Node caption = MapOf({{"textID", "Caption_" + key}, {"isBarrierFree", "true"}});
+        Node caption = MapOf({{"textID", "Caption_" + key}, {"isBarrierFree", "true"}, {"isFront", "true"}});
         caption.Set("length", Node::Number(SoundCaptionTime));
         TakeFurtherKeys(item, caption);
         Add("Subtitles", caption);
