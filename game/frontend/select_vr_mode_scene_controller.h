@@ -20,6 +20,8 @@ public:
     static void SetVRMode(bool vrMode);
     void ChangeSceneToTitle();
 
+    bool IsExitScene() const { return state == SceneState::Exit; }
+
 private:
     void Start() override;
     void Update() override;

@@ -23,6 +23,7 @@ void TitleBackgroundSelector::Describe(Fields& fields) {
     fields("backgroundImage", backgroundImage);
     fields("defaultSprite", defaultSprite);
     fields("defaultColor", defaultColor);
+    fields("isObjectDefault", isObjectDefault);
     fields("backgroundInfoList", backgroundInfoList);
     fields("hideObjectList", hideObjectList);
 }
@@ -34,17 +35,17 @@ void TitleBackgroundSelector::Awake() {
 void TitleBackgroundSelector::SetBackgroundInfo(TitleWindowType type) {
     for (const auto& object : objectList) object->SetActive(true);
     objectList.clear();
-    if (const auto hidden = std::ranges::find(hideObjectList, type, &HideObject::windowType);
+    if (const auto hidden = std::ranges::find(hideObjectList, type, &HideObject::WindowType);
         hidden != hideObjectList.end()) {
-        objectList = hidden->objList;
+        objectList = hidden->ObjList();
     }
     for (const auto& object : objectList) object->SetActive(false);
 
-    const auto info = std::ranges::find(backgroundInfoList, type, &BackgroundInfo::windowType);
+    const auto info = std::ranges::find(backgroundInfoList, type, &BackgroundInfo::WindowType);
     const bool isDefault = info == backgroundInfoList.end();
     if (isDefault && isBackgroundDefault) return;
-    backgroundImage->SetSprite(isDefault ? defaultSprite : info->sprite);
-    backgroundImage->SetColor(isDefault ? defaultColor : info->color);
+    backgroundImage->SetSprite(isDefault ? defaultSprite : info->GetSprite());
+    backgroundImage->SetColor(isDefault ? defaultColor : info->GetColor());
     isBackgroundDefault = isDefault;
 }
 

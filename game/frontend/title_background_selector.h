@@ -17,17 +17,28 @@ namespace Corvalen {
 /// Dresses the title's shared background for the window that opens.
 class TitleBackgroundSelector : public Engine::Component {
 public:
-    struct BackgroundInfo {
+    class BackgroundInfo {
+    public:
         void Describe(Engine::Fields& fields);
 
+        TitleWindowType WindowType() const { return windowType; }
+        Engine::Color GetColor() const { return color; }
+        const Engine::AssetRef<Engine::Sprite>& GetSprite() const { return sprite; }
+
+    private:
         TitleWindowType windowType = TitleWindowType::None;
         Engine::Color color = Engine::Color::White;
         Engine::AssetRef<Engine::Sprite> sprite;
     };
 
-    struct HideObject {
+    class HideObject {
+    public:
         void Describe(Engine::Fields& fields);
 
+        const std::vector<Engine::Ref<Engine::GameObject>>& ObjList() const { return objList; }
+        TitleWindowType WindowType() const { return windowType; }
+
+    private:
         std::vector<Engine::Ref<Engine::GameObject>> objList;
         TitleWindowType windowType = TitleWindowType::None;
     };
@@ -44,6 +55,7 @@ private:
     Engine::AssetRef<Engine::Sprite> defaultSprite;
     Engine::Color defaultColor = Engine::Color::White;
     bool isBackgroundDefault = true;
+    bool isObjectDefault = true;  ///< Has no effect.
     std::vector<BackgroundInfo> backgroundInfoList;
     std::vector<HideObject> hideObjectList;
     std::vector<Engine::Ref<Engine::GameObject>> objectList;  ///< Hidden for the current window.

@@ -42,6 +42,7 @@ void Report(const TitleSceneController::CheckAction& checkAction, bool succeeded
 
 void TitleSceneController::Describe(Fields& fields) {
     fields("titleVRCamera", titleVRCamera);
+    fields("worldCameraObj", worldCameraObj);
     fields("cameraController", cameraController);
     fields("uiCanvasController", uiCanvasController);
     fields("playerRoot", playerRoot);

@@ -89,6 +89,7 @@ private:
 
     CameraMode mode = CameraMode::Screen;
     Engine::Ref<Engine::Camera> titleVRCamera;
+    Engine::Ref<Engine::GameObject> worldCameraObj;  ///< Has no effect.
     Engine::Ref<EngineLibrary::XR::XRCameraController> cameraController;
     Engine::Ref<Player::PlayerUICanvasController> uiCanvasController;
     Engine::Ref<Engine::Transform> playerRoot;

@@ -37,6 +37,7 @@ void TitleWindowBase::WindowFadeInfo::Describe(Fields& fields) {
 void TitleWindowBase::Describe(Fields& fields) {
     ListSelectWindow::Describe(fields);
     fields("windowType", windowType);
+    fields("parentTrans", parentTrans);
     fields("uiCanvas", uiCanvas);
     fields("backgroundSelector", backgroundSelector);
     fields("baseOpenExpressionType", baseOpenExpressionType);
@@ -100,7 +101,7 @@ Routine TitleWindowBase::OnEnableCoroutine() {
 Routine TitleWindowBase::PlayOpenExpression() {
     const auto isFadeDone = std::make_shared<bool>(!HasFlag(openExpressionType, Fade));
     if (!*isFadeDone) {
-        FadeManager::Instance()->StartFadeIn(fadeInfo.baseFadeInTime, Softened(fadeInfo.baseFadeInColor),
+        FadeManager::Instance()->StartFadeIn(fadeInfo.BaseFadeInTime(), Softened(fadeInfo.BaseFadeInColor()),
                                              FadeManager::Priority::Low, [isFadeDone] { *isFadeDone = true; });
     }
 
@@ -130,7 +131,7 @@ void TitleWindowBase::ChangeNextWindow() {
 Routine TitleWindowBase::ChangeNextWindowCoroutine() {
     SetInputBlockObjectEnable(true);
     if (HasFlag(closeExpressionType, Fade)) {
-        co_await FadeManager::Instance()->FadeOut(fadeInfo.baseFadeOutTime, Softened(fadeInfo.baseFadeOutColor));
+        co_await FadeManager::Instance()->FadeOut(fadeInfo.BaseFadeOutTime(), Softened(fadeInfo.BaseFadeOutColor()));
     }
     if (HasFlag(closeExpressionType, Animation) && baseAnimator) {
         baseAnimator->SetEnabled(true);

@@ -30,9 +30,18 @@ public:
     /// How a window opens or closes; a set of flags.
     enum class TitleWindowExpressionType { None = 0, Animation = 1, Fade = 2 };
 
-    struct WindowFadeInfo {
+    class WindowFadeInfo {
+    public:
         void Describe(Engine::Fields& fields);
 
+        float BaseFadeInTime() const { return baseFadeInTime; }
+        void SetBaseFadeInTime(float value) { baseFadeInTime = value; }
+        Engine::Color BaseFadeInColor() const { return baseFadeInColor; }
+        float BaseFadeOutTime() const { return baseFadeOutTime; }
+        void SetBaseFadeOutTime(float value) { baseFadeOutTime = value; }
+        Engine::Color BaseFadeOutColor() const { return baseFadeOutColor; }
+
+    private:
         float baseFadeInTime = 1;
         Engine::Color baseFadeInColor = BaseProjectDefine::WhiteColor;
         float baseFadeOutTime = 1;
@@ -62,6 +71,7 @@ public:
     const Engine::Ref<Engine::Animator>& BaseAnimator() const { return baseAnimator; }
     void SetBaseAnimator(Engine::Ref<Engine::Animator> value) { baseAnimator = std::move(value); }
     const std::string& BaseOpenAnimName() const { return baseOpenAnimName; }
+    const std::string& BaseDefaultAnimName() const { return baseDefaultAnimName; }
     const std::string& BaseCloseAnimName() const { return baseCloseAnimName; }
     void SetBaseOpenAnimName(std::string value) { baseOpenAnimName = std::move(value); }
     void SetBaseDefaultAnimName(std::string value) { baseDefaultAnimName = std::move(value); }
@@ -112,6 +122,7 @@ private:
     Engine::Routine ChangeNextWindowCoroutine();
 
     TitleWindowType windowType = TitleWindowType::None;
+    Engine::Ref<Engine::Transform> parentTrans;  ///< Has no effect.
     Engine::Ref<Engine::Canvas> uiCanvas;
     Engine::Ref<TitleBackgroundSelector> backgroundSelector;
     Engine::Ref<TitleSceneController> titleController;

@@ -113,7 +113,7 @@ Routine BirthdayEventWindow::CloseAnimCoroutine() {
 Routine BirthdayEventWindow::PlayDhessaBirthdayEventCoroutine() {
     using enum TitleWindowExpressionType;
     if (HasFlag(closeExpressionType, Fade)) {
-        co_await FadeManager::Instance()->FadeOut(fadeInfo.baseFadeOutTime, fadeInfo.baseFadeOutColor);
+        co_await FadeManager::Instance()->FadeOut(fadeInfo.BaseFadeOutTime(), fadeInfo.BaseFadeOutColor());
     } else if (HasFlag(closeExpressionType, Animation) && BaseAnimator()) {
         BaseAnimator()->SetEnabled(true);
         co_await PlayToEnd(BaseAnimator(), BaseCloseAnimName());
@@ -127,7 +127,7 @@ Routine BirthdayEventWindow::PlayDhessaBirthdayEventCoroutine() {
 
     const auto isFadeDone = std::make_shared<bool>(!HasFlag(openExpressionType, Fade));
     if (!*isFadeDone) {
-        FadeManager::Instance()->StartFadeIn(fadeInfo.baseFadeInTime, fadeInfo.baseFadeInColor,
+        FadeManager::Instance()->StartFadeIn(fadeInfo.BaseFadeInTime(), fadeInfo.BaseFadeInColor(),
                                              FadeManager::Priority::Low, [isFadeDone] { *isFadeDone = true; });
     } else if (HasFlag(openExpressionType, Animation) && BaseAnimator()) {
         BaseAnimator()->SetEnabled(true);

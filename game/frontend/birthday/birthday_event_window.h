@@ -23,6 +23,9 @@ public:
     /// Today's greeting, if the run still owes it. A day without one settles that for the run.
     static BirthdayType GetBirthdayType();
     BirthdayType CurrentType() const { return currentType; }
+    /// Has no effect.
+    bool IsPlayedEvent() const { return isPlayedEvent; }
+    void SetIsPlayedEvent(bool value) { isPlayedEvent = value; }
 
     void PushBirthdayButton();
     /// For the opening animation's events.
@@ -44,6 +47,7 @@ private:
     Engine::Ref<BirthdayUIController> uiController;
     Engine::Ref<Engine::Canvas> popperCanvas;
     float vrPopperPosZ = -400;
+    bool isPlayedEvent = false;
     bool isClosing = false;
 };
 

@@ -48,10 +48,10 @@ void BirthdaySpriteSelector::Describe(Fields& fields) {
 }
 
 void BirthdaySpriteSelector::SetSprite(BirthdayType type) {
-    const auto entry = std::ranges::find(birthdaySpriteObjectList, type, &BirthdaySpriteObject::type);
+    const auto entry = std::ranges::find(birthdaySpriteObjectList, type, &BirthdaySpriteObject::Type);
     const auto image = GetComponent<Image>();
     if (entry == birthdaySpriteObjectList.end() || !image) return;
-    image->SetSprite(XRManager::Instance().IsVRMode() ? entry->birthdaySpriteVR : entry->birthdaySprite);
+    image->SetSprite(XRManager::Instance().IsVRMode() ? entry->BirthdaySpriteVR() : entry->BirthdaySprite());
 }
 
 void BirthdayUIController::Describe(Fields& fields) {

@@ -16,9 +16,15 @@ class BirthdaySpriteSelector : public Engine::Component {
 public:
     using BirthdayType = BirthdayEventWindow::BirthdayType;
 
-    struct BirthdaySpriteObject {
+    class BirthdaySpriteObject {
+    public:
         void Describe(Engine::Fields& fields);
 
+        BirthdayType Type() const { return type; }
+        const Engine::AssetRef<Engine::Sprite>& BirthdaySprite() const { return birthdaySprite; }
+        const Engine::AssetRef<Engine::Sprite>& BirthdaySpriteVR() const { return birthdaySpriteVR; }
+
+    private:
         BirthdayType type = BirthdayType::None;
         Engine::AssetRef<Engine::Sprite> birthdaySprite;
         Engine::AssetRef<Engine::Sprite> birthdaySpriteVR;  ///< For the headset view.

@@ -13,6 +13,15 @@ namespace Corvalen {
 /// text, or a spacer whose scale is the talker's Japanese text.
 class CreditContentsController : public Engine::Component {
 public:
+    /// A name with its position, for credits that do not come from the text data.
+    struct Staff {
+        Staff(std::string name, std::string positionName)
+            : PositionName(std::move(positionName)), Name(std::move(name)) {}
+
+        std::string PositionName;
+        std::string Name;
+    };
+
     static constexpr int LastEntry = 149;
     static constexpr char SpaceMarker[] = "Credit0_Space_";
     static constexpr char PositionMarker[] = "Credit0_Position_";

@@ -20,6 +20,9 @@ void TitleCredit::Describe(Fields& fields) {
     fields("contentsPrefab", contentsPrefab);
     fields("scrollRect", scrollRect);
     fields("scrollHandle", scrollHandle);
+    fields("pcVerScrollViewHeight", pcVerScrollViewHeight);
+    fields("iPadVerScrollViewPositionY", iPadVerScrollViewPositionY);
+    fields("iPadVerScrollViewHeight", iPadVerScrollViewHeight);
     fields("scrollRate", scrollRate);
     fields("pageScrollRate", pageScrollRate);
     fields("mobilePrivacyPolicyButton", mobilePrivacyPolicyButton);

@@ -46,6 +46,9 @@ private:
     Engine::Ref<Engine::ScrollRect> scrollRect;
     ButtonRef scrollHandle;
     ButtonRef downButton;
+    float pcVerScrollViewHeight = 500;       ///< Has no effect.
+    float iPadVerScrollViewPositionY = 400;  ///< Has no effect.
+    float iPadVerScrollViewHeight = 900;     ///< Has no effect.
     float scrollRate = 0.005f;
     float pageScrollRate = 0.1f;
     Engine::Ref<Engine::Button> mobilePrivacyPolicyButton;

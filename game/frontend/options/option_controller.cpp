@@ -38,6 +38,7 @@ bool IsOffered(Page type) {
 }  // namespace
 
 void OptionController::OptionButtonCalcInfo::Describe(Fields& fields) {
+    fields("tag", tag);
     fields("num", num);
     fields("spacing", spacing);
 }
@@ -48,6 +49,10 @@ void OptionController::Describe(Fields& fields) {
     fields("returnButton", returnButton);
     fields("pcReturnButton", pcReturnButton);
     fields("optionButtonCalcInfoList", optionButtonCalcInfoList);
+}
+
+std::vector<OptionController::ButtonRef>& OptionController::ButtonList() const {
+    return titleOption->ButtonList();
 }
 
 void OptionController::LoadSettingsPrefab() {
@@ -92,7 +97,7 @@ void OptionController::OptionButtonSetting(const PageRef& optionWindow) const {
     std::ranges::copy_if(optionWindow->SetButtonList(), std::back_inserter(row), IsShown<Common::UIButtonComponent>);
     float spacing = 0;
     for (const OptionButtonCalcInfo& info : optionButtonCalcInfoList) {
-        if (info.num == std::ssize(row)) spacing = info.spacing;
+        if (info.Num() == std::ssize(row)) spacing = info.Spacing();
     }
     float width = 0;
     for (const ButtonRef& button : row) width += button->GetRectTransform()->Size().x + spacing;
@@ -117,7 +122,7 @@ Routine OptionController::EnableSettingsPrefabCoroutine(Page loadType, bool from
         if (isShowReturnButton) SetShown(returnButton, true);
         top = page;
     }
-    page->TitleController = titleOption->TitleController();
+    page->TitleController = TitleController;
     page->PopupTargetTransform = safeArea->GetTransform();
     page->OnLoadNextWindow = [this, page](Page nextType) { SwitchPage(page, nextType); };
     page->SetIsOptionButtonPushed(true);
@@ -131,7 +136,7 @@ Routine OptionController::EnableSettingsPrefabCoroutine(Page loadType, bool from
     for (const ButtonRef& button : page->ButtonList()) button->SetIsInitialized(false);
     co_await Reveal(fromReturnButton);
 
-    for (const ButtonRef& button : titleOption->ButtonList()) {
+    for (const ButtonRef& button : ButtonList()) {
         button->ButtonSettingAll(titleOption->IsColorAnim());
         button->Initialize();
     }
@@ -141,23 +146,21 @@ Routine OptionController::EnableSettingsPrefabCoroutine(Page loadType, bool from
 }
 
 Routine OptionController::Reveal(bool fromReturnButton) {
-    const Ref<TitleSceneController> title = titleOption->TitleController();
-    if (titleOption->BaseAnimator()) {
-        co_await (fromReturnButton ? title->RaiseCanvasAlpha() : PlayPageAnimation(titleOption->BaseOpenAnimName()));
+    if (OptionAnimator) {
+        co_await (fromReturnButton ? TitleController->RaiseCanvasAlpha() : PlayPageAnimation(OptionOpenAnimName));
     }
-    title->TitleCanvasGroup()->SetAlpha(1);
+    TitleController->TitleCanvasGroup()->SetAlpha(1);
 }
 
 Routine OptionController::PlayPageAnimation(std::string stateName) {
-    const Ref<Animator> animator = titleOption->BaseAnimator();
-    if (!animator) co_return;
-    animator->SetEnabled(true);
-    co_await PlayToEnd(animator, stateName);
-    animator->SetEnabled(false);
+    if (!OptionAnimator) co_return;
+    OptionAnimator->SetEnabled(true);
+    co_await PlayToEnd(OptionAnimator, stateName);
+    OptionAnimator->SetEnabled(false);
 }
 
 void OptionController::AddButtonList(const PageRef& optionWindow) {
-    std::vector<ButtonRef>& buttons = titleOption->ButtonList();
+    std::vector<ButtonRef>& buttons = ButtonList();
     buttons = optionWindow->ButtonList();
     if (optionWindow->SettingsType() != Page::Top || !returnButton) return;
 
@@ -180,9 +183,10 @@ void OptionController::LoadNextWindow(PageRef currentWindow, Page nextWindowType
 }
 
 Routine OptionController::LoadNextWindowCoroutine(PageRef currentWindow, Page nextWindowType) {
-    if (currentWindow->IsPlayCloseAnim()) co_await PlayPageAnimation(titleOption->BaseCloseAnimName());
-    titleOption->TitleController()->TitleCanvasGroup()->SetAlpha(0);
-    if (nextWindowType == Page::Top && currentWindow->IsParameterChange()) EngineLibrary::SaveManager::Instance()->Save();
+    if (currentWindow->IsPlayCloseAnim()) co_await PlayPageAnimation(OptionCloseAnimName);
+    TitleController->TitleCanvasGroup()->SetAlpha(0);
+    if (nextWindowType == Page::Top && currentWindow->IsParameterChange())
+        EngineLibrary::SaveManager::Instance()->Save();
 
     const bool leavesTop = currentWindow->SettingsType() == Page::Top;
     if (leavesTop) {

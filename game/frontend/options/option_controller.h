@@ -7,6 +7,10 @@
 #include "engine/scene/component.h"
 #include "game/frontend/options/option_settings_type.h"
 
+namespace Engine {
+class Animator;
+}
+
 namespace Common {
 class UIButtonComponent;
 }
@@ -15,6 +19,7 @@ namespace Corvalen {
 
 class OptionWindowBase;
 class TitleOption;
+class TitleSceneController;
 
 /// Loads the option pages once, shows one at a time and points the options window at its buttons. It saves when a page
 /// that changed something returns to the top page.
@@ -25,9 +30,15 @@ public:
     using PageRef = Engine::Ref<OptionWindowBase>;
 
     /// The gap in a row of `num` buttons.
-    struct OptionButtonCalcInfo {
+    class OptionButtonCalcInfo {
+    public:
         void Describe(Engine::Fields& fields);
 
+        int Num() const { return num; }
+        float Spacing() const { return spacing; }
+
+    private:
+        std::string tag;  ///< For authors only.
         int num = 0;
         float spacing = 0;
     };
@@ -49,6 +60,7 @@ public:
     void OptionButtonSetting(const PageRef& optionWindow) const;
     static void ButtonListSettingsByPlatform(const PageRef& optionWindow);
     static void TopSettings(const std::vector<ButtonRef>& buttonList);
+    static void PlayModeSettings(const std::vector<ButtonRef>&) {}
 
     /// The page shown last.
     OptionSettingsType SettingsType() const { return settingsType; }
@@ -58,6 +70,14 @@ public:
     const Engine::Ref<Engine::GameObject>& SafeArea() const { return safeArea; }
     /// The button on which each page opens.
     std::map<OptionSettingsType, int>& OptionButtonIndexTable() { return optionButtonIndexTable; }
+    /// The window's own list, which holds the buttons of the page that shows.
+    std::vector<ButtonRef>& ButtonList() const;
+
+    // Set by the window. Without an animator the pages come and go at once.
+    Engine::Ref<Engine::Animator> OptionAnimator;
+    std::string OptionOpenAnimName;
+    std::string OptionCloseAnimName;
+    Engine::Ref<TitleSceneController> TitleController;
 
 private:
     void SwitchPage(const PageRef& page, OptionSettingsType nextType);
@@ -74,7 +94,13 @@ private:
     ButtonRef pcReturnButton;
     bool isShowReturnButton = true;
     std::vector<OptionButtonCalcInfo> optionButtonCalcInfoList;
-    std::map<OptionSettingsType, int> optionButtonIndexTable;
+    std::map<OptionSettingsType, int> optionButtonIndexTable{{OptionSettingsType::Top, 0},
+                                                             {OptionSettingsType::Sound, 1},
+                                                             {OptionSettingsType::PlayMode, 1},
+                                                             {OptionSettingsType::ImageQuality, 1},
+                                                             {OptionSettingsType::PCImageQuality, 1},
+                                                             {OptionSettingsType::Language, 1},
+                                                             {OptionSettingsType::Subtitles, 1}};
 };
 
 }  // namespace Corvalen

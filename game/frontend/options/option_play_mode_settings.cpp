@@ -35,6 +35,8 @@ void OptionPlayModeSettings::Describe(Fields& fields) {
     fields("thirdButtonIcon", thirdButtonIcon);
     fields("gyroIcon", gyroIcon);
     fields("swipeIcon", swipeIcon);
+    fields("notVRIcon", notVRIcon);
+    fields("controllerIcon", controllerIcon);
     fields("vrModeButton", vrModeButton);
     fields("secondModeButton", secondModeButton);
     fields("thirdModeButton", thirdModeButton);

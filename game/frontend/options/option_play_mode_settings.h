@@ -48,6 +48,9 @@ private:
     Engine::Ref<Engine::Image> thirdButtonIcon;
     Engine::AssetRef<Engine::Sprite> gyroIcon;
     Engine::AssetRef<Engine::Sprite> swipeIcon;
+    // For the other editions' modes.
+    Engine::AssetRef<Engine::Sprite> notVRIcon;
+    Engine::AssetRef<Engine::Sprite> controllerIcon;
     PlayModeType playMode = PlayModeType::VR;
     PlayModeType beforePlayMode = PlayModeType::VR;
     ButtonRef vrModeButton;

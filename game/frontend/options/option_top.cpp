@@ -32,7 +32,8 @@ Routine OptionTop::StartEvent() {
 
 void OptionTop::SetFromParameter() {
     for (const auto& icon : topIconList) icon->Initialize();
-    for (const auto& entry : languageObjectList) entry.object->SetActive(entry.languageType == Options().Language());
+    for (const auto& entry : languageObjectList)
+        entry.GetObject()->SetActive(entry.LanguageType() == Options().Language());
 }
 
 void OptionTop::OpenPage(OptionSettingsType type) {

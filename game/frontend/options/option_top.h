@@ -11,9 +11,14 @@ class OptionTopIcon;
 class OptionTop : public OptionWindowBase {
 public:
     /// An object that shows only in one language.
-    struct LanguageObject {
+    class LanguageObject {
+    public:
         void Describe(Engine::Fields& fields);
 
+        OptionTypes::LanguageType LanguageType() const { return languageType; }
+        const Engine::Ref<Engine::GameObject>& GetObject() const { return object; }
+
+    private:
         OptionTypes::LanguageType languageType = OptionTypes::LanguageType::None;
         Engine::Ref<Engine::GameObject> object;
     };

@@ -36,10 +36,10 @@ void OptionTopIcon::Initialize() {
 }
 
 void OptionTopIcon::SetIcon(int enumId, bool isUpdateText) {
-    const auto info = std::ranges::find(iconList, enumId, &IconInfo::enumId);
+    const auto info = std::ranges::find(iconList, enumId, &IconInfo::EnumId);
     if (info == iconList.end()) return;
-    iconImage->SetSprite(info->icon);
-    if (isUpdateText) title->SetText(TextOf(info->textId));
+    iconImage->SetSprite(info->Icon());
+    if (isUpdateText) title->SetText(TextOf(info->TextId()));
 }
 
 }  // namespace Corvalen

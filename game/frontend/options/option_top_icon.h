@@ -19,9 +19,15 @@ namespace Corvalen {
 /// Shows the value of one option on a button, as an icon and a word.
 class OptionTopIcon : public Engine::Component {
 public:
-    struct IconInfo {
+    class IconInfo {
+    public:
         void Describe(Engine::Fields& fields);
 
+        int EnumId() const { return enumId; }
+        const Engine::AssetRef<Engine::Sprite>& Icon() const { return icon; }
+        const std::string& TextId() const { return textId; }
+
+    private:
         int enumId = 0;
         Engine::AssetRef<Engine::Sprite> icon;
         std::string textId;

@@ -12,6 +12,7 @@ using namespace Frontend;
 
 void OptionWindowBase::Describe(Fields& fields) {
     fields("settingsType", settingsType);
+    fields("startButton", startButton);
     fields("returnButton", returnButton);
     fields("pcReturnButton", pcReturnButton);
     fields("buttonList", buttonList);

@@ -29,7 +29,10 @@ public:
     bool CanPush() const { return !isOptionButtonPushed && !popup; }
 
     OptionSettingsType SettingsType() const { return settingsType; }
+    /// The frame does not open a page on this button, but on that of the stored value.
+    const ButtonRef& StartButton() const { return startButton; }
     const ButtonRef& ReturnButton() const { return returnButton; }
+    const ButtonRef& PCReturnButton() const { return pcReturnButton; }
     /// In the order of their indices.
     const std::vector<ButtonRef>& ButtonList() const { return buttonList; }
     /// Whether the frame centres `SetButtonList` in a row.
@@ -49,6 +52,8 @@ public:
     Engine::Ref<TitleSceneController> TitleController;
     Engine::Ref<Engine::Transform> PopupTargetTransform;
 
+    Engine::Ref<GenericCursor> Cursor;  ///< For a page that has its own; the frame does not set it.
+
 protected:
     bool Is3D() const;
     /// Takes a newly opened pop-up as the page's own. In 3D there is no screen for it to dim.
@@ -64,6 +69,7 @@ protected:
 
 private:
     OptionSettingsType settingsType = OptionSettingsType::None;
+    ButtonRef startButton;
     ButtonRef returnButton;
     ButtonRef pcReturnButton;
     std::vector<ButtonRef> buttonList;

@@ -22,7 +22,14 @@ void TitleOption::Awake() {
     optionController->LoadSettingsPrefab();
 }
 
+void TitleOption::Start() {
+    optionController->OptionAnimator = BaseAnimator();
+    optionController->OptionOpenAnimName = BaseOpenAnimName();
+    optionController->OptionCloseAnimName = BaseCloseAnimName();
+}
+
 Routine TitleOption::StartOnEnableCoroutine() {
+    optionController->TitleController = TitleController();
     if (Cursor()) Cursor()->SetParent(optionController->SafeArea()->GetTransform());
     co_await optionController->EnableSettingsPrefabCoroutine(OptionSettingsType::Top, false);
     co_await NextFrame();

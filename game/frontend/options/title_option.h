@@ -17,6 +17,7 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void OnChangeCurrentButton(ButtonRef prevButton, ButtonRef nextButton) override;
     Engine::Routine StartOnEnableCoroutine() override;
     Engine::Routine StartChangeNextWindowCoroutine() override;

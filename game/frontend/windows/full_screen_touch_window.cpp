@@ -28,7 +28,8 @@ void FullScreenTouchWindow::Update() {
     if (window->IsEnd()) {
         window->SetIsEnd(false);
         window->ChangeNextWindow();
-    } else if (isAutoChangeWindow && (changeTime -= Time::DeltaTime()) <= 0) {
+    }
+    if (isAutoChangeWindow && (changeTime -= Time::DeltaTime()) <= 0) {
         changeTime = autoChangeTime;
         window->ChangeNextWindow();
     } else if (canFullScreenTouch && window->IsInitialized() && IsAnyPressDown()) {

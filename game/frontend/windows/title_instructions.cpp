@@ -11,6 +11,15 @@ void TitleInstructions::Describe(Fields& fields) {
     TitleWindowBase::Describe(fields);
     fields("titleMenu", titleMenu);
     fields("contentRoot", contentRoot);
+    fields("menuPS4VR", menuPS4VR);
+    fields("menuPS4NonVR", menuPS4NonVR);
+    fields("menuSwitchVR", menuSwitchVR);
+    fields("menuSwitchGyro", menuSwitchGyro);
+    fields("menuSwitchNonVR", menuSwitchNonVR);
+    fields("menuPCRift", menuPCRift);
+    fields("menuPCVive", menuPCVive);
+    fields("menuPCKeyboardMouse", menuPCKeyboardMouse);
+    fields("menuQuest", menuQuest);
     fields.Operation("PushReturnButton", this, &TitleInstructions::PushReturnButton);
 }
 

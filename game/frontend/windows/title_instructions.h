@@ -27,6 +27,16 @@ private:
 
     Engine::Ref<TitleWindowBase> titleMenu;
     Engine::Ref<Engine::Transform> contentRoot;
+    // The other editions' pages; this one leaves them as they are.
+    Engine::Ref<Engine::GameObject> menuPS4VR;
+    Engine::Ref<Engine::GameObject> menuPS4NonVR;
+    Engine::Ref<Engine::GameObject> menuSwitchVR;
+    Engine::Ref<Engine::GameObject> menuSwitchGyro;
+    Engine::Ref<Engine::GameObject> menuSwitchNonVR;
+    Engine::Ref<Engine::GameObject> menuPCRift;
+    Engine::Ref<Engine::GameObject> menuPCVive;
+    Engine::Ref<Engine::GameObject> menuPCKeyboardMouse;
+    Engine::Ref<Engine::GameObject> menuQuest;
     int loadMenuCount = MenuNum;
 };
 

@@ -12,7 +12,6 @@
 #include "game/frontend/shortcuts.h"
 #include "game/frontend/title_scene_controller.h"
 #include "game/frontend/windows/play_mode_change_controller.h"
-#include "game/frontend/windows/title_call.h"
 #include "game/menus/generic_pop_up.h"
 
 namespace Corvalen {
@@ -26,6 +25,7 @@ void TitleMenu::Describe(Fields& fields) {
     fields("optionWindow", optionWindow);
     fields("creditWindow", creditWindow);
     fields("instructionWindow", instructionWindow);
+    fields("creditButton", creditButton);
     fields("exitButton", exitButton);
     fields("instructionButton", instructionButton);
     fields("optionButton", optionButton);
@@ -39,6 +39,9 @@ void TitleMenu::Describe(Fields& fields) {
     fields("versionText", versionText);
     fields("voiceFadeTime", voiceFadeTime);
     fields("toOPFadeTime", toOPFadeTime);
+    fields("pcVerPlayModeIconPositionY", pcVerPlayModeIconPositionY);
+    fields("isEnableInstructions", isEnableInstructions);
+    fields("isOpenedInstructions", isOpenedInstructions);
     fields.Operation("PushStartButton", this, &TitleMenu::PushStartButton);
     fields.Operation("PushSceneSelctButton", this, &TitleMenu::PushSceneSelctButton);
     fields.Operation("PushOptionButton", this, &TitleMenu::PushOptionButton);
@@ -62,7 +65,7 @@ void TitleMenu::OnEnable() {
         SetCurrentButton(optionButton);
     }
     SetExpressionFlag(openExpressionType, fromTop ? fromTopExpression : baseOpenExpressionType);
-    fadeInfo.baseFadeInTime = fadeInTimeFromTop;
+    fadeInfo.SetBaseFadeInTime(fadeInTimeFromTop);
     playModeChangeController->Initialize();
     if (IsWorldMode()) {
         const bool showsLogo = RunValues().IsPlayTitleLogoAnim() && fromTop;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/frontend/title_window_base.h"
+#include "game/frontend/windows/title_call.h"
 
 namespace Engine {
 class Text;
@@ -28,6 +29,9 @@ public:
     /// The other way to start: with the opening chat as a field of the playing scene.
     Engine::Routine OPChatSceneChangeCoroutine();
 
+    static std::string GetTitleCallVoiceID() { return TitleCall::GetTitleCallVoiceID(); }
+    static std::string GetSubTitleCallVoiceID() { return TitleCall::GetSubTitleCallVoiceID(); }
+
     /// True until a sub-window has been opened.
     bool FromTop() const { return fromTop; }
     void SetFromTop(bool value) { fromTop = value; }
@@ -46,6 +50,7 @@ private:
     Engine::Ref<TitleWindowBase> optionWindow;
     Engine::Ref<TitleWindowBase> creditWindow;
     Engine::Ref<TitleWindowBase> instructionWindow;
+    Engine::Ref<Engine::Button> creditButton;  ///< Has no effect.
     ButtonRef exitButton;
     ButtonRef instructionButton;
     ButtonRef optionButton;
@@ -63,6 +68,9 @@ private:
     Engine::Ref<Engine::Text> versionText;
     float voiceFadeTime = 0.5f;
     float toOPFadeTime = 0.75f;
+    float pcVerPlayModeIconPositionY = 365;  ///< Has no effect.
+    bool isEnableInstructions = false;       ///< Has no effect.
+    bool isOpenedInstructions = false;       ///< Has no effect.
     bool fromTop = true;
     bool isSkiped = false;
 };

@@ -14,6 +14,7 @@ using namespace Frontend;
 void TitlePrecautions::Describe(Fields& fields) {
     TitleWindowBase::Describe(fields);
     fields("nextWindow", nextWindow);
+    fields("birthdayWindow", birthdayWindow);
     fields("textList", textList);
     fields("nextTextTime", nextTextTime);
 }

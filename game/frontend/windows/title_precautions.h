@@ -22,6 +22,7 @@ private:
     void Rewind();
 
     Engine::Ref<TitleTop> nextWindow;
+    Engine::Ref<TitleWindowBase> birthdayWindow;            ///< Has no effect.
     std::vector<Engine::Ref<Engine::GameObject>> textList;  ///< The pages; only the first is authored active.
     int textMax = 0;
     int currentTextNo = 0;

@@ -77,7 +77,7 @@ void TitleSceneSelect::PushScene(GameDefine::SceneType scene, bool isReached) {
 void TitleSceneSelect::DecisionScene(GameDefine::SceneType scene) {
     PlayDecisionSound();
     SetExpressionFlag(closeExpressionType, TitleWindowExpressionType::Fade);
-    fadeInfo.baseFadeOutTime = fadeOutTime;
+    fadeInfo.SetBaseFadeOutTime(fadeOutTime);
     nextWindow = vrGuidanceWindow;
     RunValues().SetStartSceneNo(GameDefine::GetSceneNo(scene));
     AudioManager::Instance()->StopBGM(bgmFadeOutTime);

@@ -6,7 +6,6 @@
 #include "game/core/game_define.h"
 #include "game/frontend/birthday/birthday_event_window.h"
 #include "game/frontend/shortcuts.h"
-#include "game/frontend/windows/title_call.h"
 #include "game/frontend/windows/title_menu.h"
 #include "game/menus/generic_pop_up.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/frontend/title_window_base.h"
+#include "game/frontend/windows/title_call.h"
 
 namespace Engine {
 class Text;
@@ -17,6 +18,8 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     void PlayTitleCall() { StartCoroutine(PlayTitleCallCoroutine()); }
+    static std::string GetTitleCallVoiceID() { return TitleCall::GetTitleCallVoiceID(); }
+    static std::string GetSubTitleCallVoiceID() { return TitleCall::GetSubTitleCallVoiceID(); }
 
     /// The greeting has been shown, so this window opens after a fade even where the title starts with it.
     bool FromBirthdayEvent() const { return fromBirthdayEvent; }

@@ -13,6 +13,12 @@ namespace Corvalen {
 
 using namespace Engine;
 
+void TitleVRGuidance::Describe(Fields& fields) {
+    TitleWindowBase::Describe(fields);
+    fields("vrCautionForSwitch", vrCautionForSwitch);
+    fields("cardboardVRGuidance", cardboardVRGuidance);
+}
+
 void TitleVRGuidance::Update() {
     TitleWindowBase::Update();
     if (!PlayingSceneController::Instance()) EngineLibrary::PauseManager::Instance()->OnUpdate();

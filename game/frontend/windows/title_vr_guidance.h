@@ -13,10 +13,17 @@ namespace Corvalen {
 
 /// Tells the player to put the viewer on. Its closing requests the playing scene; the pause menu works meanwhile.
 class TitleVRGuidance : public TitleWindowBase {
+public:
+    void Describe(Engine::Fields& fields) override;
+
 private:
     void Update() override;
     Engine::Routine StartOnEnableCoroutine() override;
     Engine::Routine StartChangeNextWindowCoroutine() override;
+
+    // The content of each edition; this one leaves both as they are.
+    Engine::Ref<Engine::GameObject> vrCautionForSwitch;
+    Engine::Ref<Engine::GameObject> cardboardVRGuidance;
 };
 
 /// Names the parts of the guidance, and what the handheld console's edition shows in their place.
