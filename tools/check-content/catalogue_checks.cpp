@@ -148,7 +148,7 @@ private:
         for (const auto& [key, where] : sounds)
             if (!Assets::Load<AudioClip>(key)) LogError(fmt::format("{}: there is no sound \"{}\"", where, key));
         for (const auto& [name, where] : photos)
-            if (!Assets::Exists("Textures/PhoneMessage/Photo/" + name))
+            if (name.find("CAPTURE") == name.npos && !Assets::Exists("Textures/PhoneMessage/Photo/" + name))
                 LogError(fmt::format("{}: there is no picture \"{}\"", where, name));
     }
 
