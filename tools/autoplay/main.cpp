@@ -15,7 +15,8 @@ namespace {
 using namespace Autoplay;
 using Corvalen::GameDefine;
 
-const std::map<std::string_view, void (*)(Driver&)> Routes{{"day", PlayDay}, {"wander", Wander}};
+const std::map<std::string_view, void (*)(Driver&)> Routes{
+    {"title", VisitTitle}, {"menus", VisitMenus}, {"day", PlayDay}, {"wander", Wander}};
 
 constexpr char Usage[] =
     "usage: qesta-autoplay title|menus|day|wander [--mode viewer|gyro|swipe] [--data DIR] [--shots DIR] [--seed N]\n"

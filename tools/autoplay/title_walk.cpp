@@ -40,16 +40,6 @@ void KeepTrying(std::string_view what, const std::function<bool()>& isDone, cons
         if (Time::UnscaledNow() > end) throw Failure(fmt::format("found no way to {}", what));
 }
 
-void ChooseMode(Driver& driver, PlayMode wanted) {
-    constexpr PlayMode Cycle[] = {PlayMode::VR, PlayMode::Gyro, PlayMode::Swipe};
-    const auto placeOf = [&](PlayMode mode) { return std::ranges::find(Cycle, mode) - Cycle; };
-    for (auto presses = (placeOf(wanted) - placeOf(ParameterManager::Instance().GetPlayMode()) + 3) % 3; presses > 0;
-         --presses) {
-        driver.Press("PlayModeChange");
-        driver.Wait(0.5f);
-    }
-}
-
 std::string_view SceneButton(GameDefine::SceneType scene) {
     switch (scene) {
         case GameDefine::SceneType::Noon: return "PushNoonButton";
@@ -93,6 +83,16 @@ void StepTowardsMenu(Driver& driver) {
 
 void ReachMenu(Driver& driver) {
     KeepTrying("the menu", IsAtMenu, [&] { StepTowardsMenu(driver); });
+}
+
+void ChooseMode(Driver& driver, PlayMode wanted) {
+    constexpr PlayMode Cycle[] = {PlayMode::VR, PlayMode::Gyro, PlayMode::Swipe};
+    const auto placeOf = [&](PlayMode mode) { return std::ranges::find(Cycle, mode) - Cycle; };
+    for (auto presses = (placeOf(wanted) - placeOf(ParameterManager::Instance().GetPlayMode()) + 3) % 3; presses > 0;
+         --presses) {
+        driver.Press("PlayModeChange");
+        driver.Wait(0.5f);
+    }
 }
 
 void EnterPlay(Driver& driver) {

@@ -14,6 +14,8 @@ bool IsAtMenu();
 void StepTowardsMenu(Driver& driver);
 void ReachMenu(Driver& driver);
 
+/// Presses the play-mode switch of a menu that still shows the saved mode.
+void ChooseMode(Driver& driver, PlayMode wanted);
 /// From the menu into the playing scene, in the settings' mode, by Start or through scene select.
 void EnterPlay(Driver& driver);
 
