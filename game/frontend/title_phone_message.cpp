@@ -47,8 +47,14 @@ Routine TitlePhoneMessage::PlayChat() {
         PauseManager::Instance()->SetCanvasTransform(cameraMode == CameraMode::World ? targetTransform
                                                                                      : frontCanvasTransform);
     }
-    // Stopping the music is otherwise the chat's last act.
-    if (!data.Succeeded()) co_return AudioManager::Instance()->StopBGM(fadeoutTime);
+    if (!data.Succeeded()) {
+        // The chat would end by stopping the music and bringing back the voices, which Start has silenced.
+        const auto audio = AudioManager::Instance();
+        audio->StopBGM(fadeoutTime);
+        audio->PlayAudioMixer(AudioManager::AudioType::PlayerVoice, 0);
+        audio->PlayAudioMixer(AudioManager::AudioType::Voice, 0);
+        co_return;
+    }
 
     const auto isClosed = std::make_shared<bool>(false);
     PhoneMessage::Create(targetTransform, data.Result(), nullptr, [isClosed] { *isClosed = true; });
