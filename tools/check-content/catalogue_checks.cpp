@@ -12,6 +12,7 @@
 #include "game/core/text/scriptable_text_data.h"
 #include "game/core/text/ui_text_id.h"
 #include "game/playing/phone/phone_message_data.h"
+#include "game/playing/phone/phone_message_talk_unit.h"
 #include "game/playing/playing_scene_controller.h"
 #include "tools/check-content/checks.h"
 
@@ -79,7 +80,8 @@ private:
         };
         if (isAmong(TextFields)) textIds.emplace(*text, written.Where());
         if (isAmong(SoundFields)) sounds.emplace(*text, written.Where());
-        if (isAmong(PhotoFields)) photos.emplace(*text, written.Where());
+        if (isAmong(PhotoFields) && text->find(PhoneMessageTalkUnit::CaptureJudgePath) == std::string::npos)
+            photos.emplace(*text, written.Where());
         if (field.name == "keyName") writtenValues.insert(*text);
     }
 
