@@ -36,6 +36,7 @@ public:
                 looks = 0;
                 lastAction = Time::UnscaledNow();
             }
+            if (driver.betweenLooks) driver.betweenLooks();
             if (!IsWaitingForLook())
                 AvoidStaring();
             else if (LookAtNextSight())

@@ -43,6 +43,7 @@ TestHost& Driver::Prepare(TestHost& host, const Settings& settings) {
     host.frameTime = 1.0f / static_cast<float>(settings.fps);
     host.randomSeed = settings.seed;
     host.screenSize = settings.screenSize;
+    host.hasSoundDevice = settings.hasSoundDevice;
     host.language = EnvironmentLanguage();
     if (settings.date) host.localTime = *settings.date;
     if (!settings.data.empty()) host.dataFolder = settings.data;

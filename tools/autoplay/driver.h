@@ -27,6 +27,8 @@ struct Settings {
     glm::ivec2 screenSize{1280, 720};
     /// Without this, only the shots are drawn.
     bool drawsEveryFrame = false;
+    /// Sound then moves on only as the caller pulls it from the host.
+    bool hasSoundDevice = false;
 };
 
 /// The game did not do what a player would wait for, or wrote an error line.
@@ -82,6 +84,8 @@ public:
 
     /// Stands in for each frame when set, and must call the step that it is given; for measuring.
     std::function<void(const std::function<void()>& step)> aroundFrame;
+    /// Called whenever the day route has a moment to spare in play. It may step the game and turn the head.
+    std::function<void()> betweenLooks;
 
 private:
     static Engine::TestHost& Prepare(Engine::TestHost& host, const Settings& settings);

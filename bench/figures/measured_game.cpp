@@ -1,0 +1,59 @@
+#include "bench/figures/measured_game.h"
+
+#include <GLES3/gl3.h>
+
+#include "bench/figures/measuring.h"
+#include "bench/probes/allocation_count.h"
+#include "engine/audio/audio_system.h"
+#include "engine/render/graphics.h"
+#include "tools/autoplay/routes.h"
+#include "tools/autoplay/title_walk.h"
+
+namespace Bench {
+
+using Corvalen::ParameterManager;
+
+MeasuredGame::MeasuredGame(Autoplay::PlayMode mode, int fps, bool draws, std::function<void(const Frame&)> afterFrame)
+    : driver({.mode = mode, .fps = fps, .drawsEveryFrame = true, .hasSoundDevice = true}) {
+    Engine::Graphics::SetDrawsFrames(draws);
+    driver.aroundFrame = [this, afterFrame](const std::function<void()>& step) {
+        const std::int64_t allocationsBefore = AllocationCount();
+        lastFrame.milliseconds = TimeOf([&] {
+            step();
+            glFinish();
+        });
+        lastFrame.allocations = static_cast<int>(AllocationCount() - allocationsBefore);
+        MixSound();
+        if (afterFrame) afterFrame(lastFrame);
+    };
+
+    Autoplay::ReachMenu(driver);
+    auto& options = ParameterManager::Instance().OptionParamter();
+    options.SetImageQuality(ParameterManager::ImageQualityType::High);
+    options.SetImageQuality();
+}
+
+void MeasuredGame::PlayDay() {
+    try {
+        Autoplay::PlayDay(driver);
+    } catch (const Autoplay::Failure& failure) {
+        throw Autoplay::Failure(fmt::format("{}, at {}", failure.what(), Autoplay::Driver::WhereItStands()));
+    }
+}
+
+MeasuredGame::Frame MeasuredGame::Step() {
+    driver.Step();
+    return lastFrame;
+}
+
+void MeasuredGame::MixSound() {
+    const Engine::TestHost& host = driver.Host();
+    samples.resize(2 * std::lround(host.frameTime * Engine::AudioSystem::OutputRate));
+    if (host.pullSound) host.pullSound(samples);
+}
+
+int CurrentField() {
+    return ParameterManager::Instance().GetGameSceneParameter().CurrentSceneNo();
+}
+
+}  // namespace Bench

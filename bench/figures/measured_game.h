@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tools/autoplay/driver.h"
+
+namespace Bench {
+
+/// The real game at 1280x720 and quality `High`, at its title menu, with a GL context and a sound device.
+class MeasuredGame {
+public:
+    struct Frame {
+        double milliseconds = 0;  ///< Until GL has finished. Mixing is not in it, as the device's thread does that.
+        int allocations = 0;
+    };
+
+    /// `afterFrame` hears of every frame from the start of the program on.
+    MeasuredGame(Autoplay::PlayMode mode, int fps, bool draws, std::function<void(const Frame&)> afterFrame = {});
+
+    /// Plays the autoplayer's day. A failure says where the game stood.
+    void PlayDay();
+    Frame Step();
+
+    Autoplay::Driver driver;
+
+private:
+    void MixSound();
+
+    Frame lastFrame;
+    std::vector<float> samples;
+};
+
+/// The scene number, or 0 in the title.
+int CurrentField();
+
+}  // namespace Bench
