@@ -38,7 +38,7 @@ void PlayTour() {
     setenv("MESA_SHADER_CACHE_DISABLE", "true", true);
     const DrawingFloor floor;
     TourFrame latest;
-    MeasuredGame game(PlayMode::VR, TourFps, true, [&](const MeasuredGame::Frame& frame) {
+    MeasuredGame game(PlayMode::Gyro, TourFps, true, [&](const MeasuredGame::Frame& frame) {
         if (latest.number++ % FramesBetweenFloors == 0) latest.floor = floor.Measure(3);
         latest.field = CurrentField();
         latest.isSeen = latest.field != 0 && Common::FadeManager::Instance()->CurrentFrontColor().a < 1;
@@ -88,7 +88,7 @@ void MeasureTour() {
 
 void MeasureTenDays() {
     const std::vector<double> megabytes = AnswersOf<double>([] {
-        MeasuredGame game(PlayMode::VR, TourFps, false, [](const MeasuredGame::Frame&) {
+        MeasuredGame game(PlayMode::Gyro, TourFps, false, [](const MeasuredGame::Frame&) {
             Graphics::SetDrawsFrames(Time::FrameCount() % FramesBetweenDrawn == 0);
         });
         for (int day = 0; day < Days; ++day) {

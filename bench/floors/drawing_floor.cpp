@@ -84,7 +84,7 @@ GLuint MakeTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glGenRenderbuffers(1, &color);
     glBindRenderbuffer(GL_RENDERBUFFER, color);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, GL_RGBA8, Width, Height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, GL_RGB8, Width, Height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
     return framebuffer;
 }

@@ -8,6 +8,9 @@
 namespace Engine::Gpu {
 namespace {
 
+/// A camera's picture is opaque wherever it is shown. The window has no alpha either, so samples merge straight into it.
+constexpr GLenum TargetColor = GL_RGB8;
+
 /// Puts the bound framebuffers back, for work that may happen in the middle of a pass.
 class FramebufferScope {
 public:
@@ -101,8 +104,8 @@ GlesTexture::GlesTexture(int width, int height, GLenum format, const std::uint8_
         glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format == GL_R8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels);
+        const GLenum channels = format == GL_R8 ? GL_RED : format == GL_RGB8 ? GL_RGB : GL_RGBA;
+        glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, channels, GL_UNSIGNED_BYTE, pixels);
     }
     if (format == GL_R8) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
@@ -139,7 +142,7 @@ GlesTarget::GlesTarget(const TargetFormat& format) : Target(format) {
     if (samples > 0) {
         glGenFramebuffers(1, &multisampled);
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled);
-        colorBuffer = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
+        colorBuffer = Attach(GL_COLOR_ATTACHMENT0, TargetColor, samples);
     } else {
         MakeTextured();
     }
@@ -169,9 +172,7 @@ GLuint GlesTarget::Attach(GLenum attachment, GLenum storage, int samples) const 
 
 void GlesTarget::MakeTextured() {
     const bool hasColor = Format().hasColor;
-    texture.emplace(Format().width, Format().height, hasColor ? GL_RGBA8 : GL_DEPTH_COMPONENT16, nullptr);
-    // A camera's picture is opaque wherever it is shown, whatever blending left in its alpha.
-    if (hasColor) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ONE);
+    texture.emplace(Format().width, Format().height, hasColor ? TargetColor : GL_DEPTH_COMPONENT16, nullptr);
     glGenFramebuffers(1, &textured);
     glBindFramebuffer(GL_FRAMEBUFFER, textured);
     glFramebufferTexture2D(GL_FRAMEBUFFER, hasColor ? GL_COLOR_ATTACHMENT0 : GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D,
