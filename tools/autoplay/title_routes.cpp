@@ -87,6 +87,7 @@ void VisitFrontPages(Driver& driver) {
     DeclineToQuit(driver);
     while (IsListening(TitleWindowType::Precautions)) TapAndRead(driver);
     while (IsListening(TitleWindowType::BirthdayEvent)) {
+        driver.Shot("birthday");
         driver.Press("PushBirthdayButton");
         driver.WaitUntil("the greeting to end", [] { return !ListeningWindow(); });
         Read(driver);

@@ -18,6 +18,7 @@
 #include "game/core/resource_manager.h"
 #include "game/devices/input/input_manager.h"
 #include "game/devices/xr/xr_manager.h"
+#include "game/menus/list_select_window.h"
 #include "game/playing/phone/phone_message_talk_unit.h"
 
 namespace Corvalen {
@@ -91,8 +92,12 @@ bool PhoneMessageManager::PauseButtonCheck() const {
     pointer.position = Input::MousePosition();
     std::vector<RaycastResult> hits;
     events->RaycastAll(pointer, hits);
-    return std::ranges::none_of(hits,
-                                [](const RaycastResult& hit) { return bool(hit.gameObject->GetComponent<Button>()); });
+    for (const RaycastResult& hit : hits) {
+        if (hit.gameObject->GetComponent<Button>()) return false;
+        // The title's menu lies blocked under the opening chat; its buttons take no touch.
+        if (Common::ListSelectWindow::StopsTouch(hit.gameObject)) break;
+    }
+    return true;
 }
 
 void PhoneMessageManager::Update() {
