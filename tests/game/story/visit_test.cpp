@@ -52,6 +52,15 @@ TEST_F(TheVisit, FieldTenPlaysTheOpeningChatOnceAndLeadsToTheOpening) {
     EXPECT_EQ(RunValues().GetUserActionValue("IsPlayTutorial"), 1);
 }
 
+TEST_F(TheVisit, TheOpeningLeavesTheFirstHintStanding) {
+    Open(100);
+    ASSERT_TRUE(StepUntil([] { return RunValues().CurrentSceneNo() == 210; }, 90));
+    LookAway();
+    StepSeconds(5);
+    EXPECT_TRUE(TakesGaze());
+    EXPECT_TRUE(Find("LookHint")->ActiveSelf());
+}
+
 // The autoplayer always gives the first answer, and never lets its gaze rest.
 TEST_F(TheVisit, AGazeLeftOnAnyAnswerDoesNotLeaveTheField) {
     struct Case {
