@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/render_settings.h"
 #include "engine/scene/component.h"
 
 namespace Corvalen {
@@ -11,13 +12,14 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-    /// Puts the title's sky up, if it loads.
+    /// Applies the baked light, and puts the title's sky up if it loads.
     Engine::Routine Initialize();
     /// Where the player stands.
     const Engine::Ref<Engine::Transform>& PlayerRoot() const { return playerRoot; }
 
 private:
     Engine::Ref<Engine::Transform> playerRoot;
+    Engine::LightmapData lightmap;
 };
 
 }  // namespace Corvalen

@@ -107,7 +107,8 @@ void TitleSceneController::BeginBuild(CameraMode buildMode) {
     ListSelectWindowManager::Instance()->ClearList();
     mode = buildMode;
     FadeManager::Instance()->SetCamera(titleVRCamera);
-    // The flat title's picture would hide the sky, which is dear to draw.
+    // The flat title needs neither a sky nor the quality level's multisampling, and both are dear to draw.
+    titleVRCamera->SetSamples(mode == CameraMode::World ? 0 : 1);
     titleVRCamera->SetClearFlags(mode == CameraMode::World ? CameraClearFlags::Skybox : CameraClearFlags::SolidColor);
 }
 
