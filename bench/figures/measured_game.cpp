@@ -13,9 +13,18 @@ namespace Bench {
 
 using Corvalen::ParameterManager;
 
-MeasuredGame::MeasuredGame(Autoplay::PlayMode mode, int fps, bool draws, std::function<void(const Frame&)> afterFrame)
-    : driver({.mode = mode, .fps = fps, .drawsEveryFrame = true, .hasSoundDevice = true}) {
-    Engine::Graphics::SetDrawsFrames(draws);
+namespace {
+
+Autoplay::Settings WithGraphics(Autoplay::Settings settings) {
+    settings.drawsEveryFrame = true;
+    return settings;
+}
+
+}  // namespace
+
+MeasuredGame::MeasuredGame(const Autoplay::Settings& settings, std::function<void(const Frame&)> afterFrame)
+    : driver(WithGraphics(settings)) {
+    Engine::Graphics::SetDrawsFrames(settings.drawsEveryFrame);
     driver.aroundFrame = [this, afterFrame](const std::function<void()>& step) {
         const std::int64_t allocationsBefore = AllocationCount();
         lastFrame.milliseconds = TimeOf([&] {

@@ -4,7 +4,7 @@
 
 namespace Bench {
 
-/// The real game at 1280x720 and quality `High`, at its title menu, with a GL context and a sound device.
+/// The real game at quality `High`, at its title menu, with a GL context.
 class MeasuredGame {
 public:
     struct Frame {
@@ -13,7 +13,7 @@ public:
     };
 
     /// `afterFrame` hears of every frame from the start of the program on.
-    MeasuredGame(Autoplay::PlayMode mode, int fps, bool draws, std::function<void(const Frame&)> afterFrame = {});
+    explicit MeasuredGame(const Autoplay::Settings& settings, std::function<void(const Frame&)> afterFrame = {});
 
     /// Plays the autoplayer's day. A failure says where the game stood.
     void PlayDay();

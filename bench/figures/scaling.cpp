@@ -1,3 +1,4 @@
+#include "bench/figures/child_process.h"
 #include "bench/figures/figures.h"
 #include "bench/figures/measuring.h"
 #include "engine/assets/assets.h"
@@ -17,7 +18,7 @@ namespace {
 using namespace Engine;
 
 constexpr int Rounds = 9;
-constexpr int FramesInARound = 60;
+constexpr int FramesInARound = 200;
 
 /// Ten objects that give each of the frame's systems something to do.
 constexpr std::string_view Group = R"(
@@ -77,13 +78,17 @@ double FrameWith(std::size_t objects) {
     return Median(times);
 }
 
+double InFreshProcess(std::size_t objects) {
+    return AnswersOf<double>([&] { ChildProcess::Answer(FrameWith(objects)); }).front();
+}
+
 }  // namespace
 
 void MeasureScaling() {
     std::vector<double> few, many, ratios;
     for (int round = 0; round < Rounds; ++round) {
-        few.push_back(FrameWith(1'000));
-        many.push_back(FrameWith(10'000));
+        few.push_back(InFreshProcess(1'000));
+        many.push_back(InFreshProcess(10'000));
         ratios.push_back(many.back() / few.back());
     }
     Note("scaling: {:.3f} ms with 1,000 objects, {:.3f} ms with 10,000", Median(few), Median(many));

@@ -7,7 +7,7 @@
 namespace Bench {
 namespace {
 
-constexpr int Starts = 21;
+constexpr int Starts = 11;
 
 double TimeToFirstFrame(const std::string& program, const std::vector<std::string>& environment) {
     std::optional<ChildProcess> process;

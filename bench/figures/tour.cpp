@@ -1,103 +1,99 @@
 #include <unistd.h>
 
 #include <map>
+#include <set>
 
 #include "bench/figures/drawing_floor.h"
 #include "bench/figures/figures.h"
 #include "bench/figures/measured_game.h"
-#include "engine/base/time.h"
 #include "engine/render/graphics.h"
 #include "game/core/fade/fade_manager.h"
 
 namespace Bench {
 namespace {
 
-using namespace Engine;
-using Autoplay::PlayMode;
-
 /// Few enough to draw every frame of a day in about a minute. Long steps only put more work into each frame.
-constexpr int TourFps = 5;
-constexpr int FramesBetweenFloors = 100;
-constexpr int LongestFramesNoted = 8;
+constexpr int Fps = 4;
+constexpr int FramesBetweenFloors = 50;
+/// How many of the longest frames are timed a second time.
+constexpr std::size_t Suspects = 300;
+constexpr std::size_t LongestFramesNoted = 8;
 
-constexpr int Days = 10;
-/// Over ten days only a sample of the frames is drawn.
-constexpr int FramesBetweenDrawn = 25;
-
+/// Times are milliseconds.
 struct TourFrame {
     int number = 0;
     int field = 0;
     bool isSeen = false;  ///< In a field, and the screen is not wholly covered.
-    double milliseconds = 0;
-    double floor = 0;  ///< The latest taken.
+    double time = 0;
+    double floor = 0;  ///< The latest taken, like the next two.
     double peakMegabytes = 0, floorPeakMegabytes = 0;
+
+    double Ratio() const { return time / floor; }
 };
 
-void PlayTour() {
-    // As on a player's first day, the driver has no compiled shader on the disk.
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", true);
-    const DrawingFloor floor;
-    TourFrame latest;
-    MeasuredGame game(PlayMode::Gyro, TourFps, true, [&](const MeasuredGame::Frame& frame) {
-        if (latest.number++ % FramesBetweenFloors == 0) latest.floor = floor.Measure(3);
-        latest.field = CurrentField();
-        latest.isSeen = latest.field != 0 && Common::FadeManager::Instance()->CurrentFrontColor().a < 1;
-        latest.milliseconds = frame.milliseconds;
-        ChildProcess::Answer(latest);
+/// A whole day in the flat view, whose frames and photos are larger than the viewer's.
+std::vector<TourFrame> PlayTour(const std::function<bool(int number)>& isDrawn) {
+    return AnswersOf<TourFrame>([&] {
+        // As on a player's first day, the driver has no compiled shader on the disk.
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", true);
+        const DrawingFloor floor;
+        TourFrame latest;
+        const auto record = [&](const MeasuredGame::Frame& frame) {
+            if (latest.number % FramesBetweenFloors == 0) {
+                latest.floor = floor.Measure(3);
+                latest.floorPeakMegabytes = floor.PeakMegabytes();
+            }
+            latest.field = CurrentField();
+            latest.isSeen = latest.field != 0 && Common::FadeManager::Instance()->CurrentFrontColor().a < 1;
+            latest.time = frame.milliseconds;
+            latest.peakMegabytes = ResidentMemory::Of(getpid()).peak;
+            ChildProcess::Answer(latest);
+            Engine::Graphics::SetDrawsFrames(isDrawn(++latest.number));
+        };
+        MeasuredGame({.mode = Autoplay::PlayMode::Gyro, .fps = Fps, .drawsEveryFrame = true, .hasSoundDevice = true},
+                     record)
+            .PlayDay();
     });
-    game.PlayDay();
-    ChildProcess::Answer(TourFrame{.floor = latest.floor,
-                                   .peakMegabytes = ResidentMemory::Of(getpid()).peak,
-                                   .floorPeakMegabytes = floor.PeakMegabytes()});
 }
 
-void NoteFields(const std::vector<TourFrame>& frames, double floor) {
-    std::map<int, std::vector<double>> times;
-    for (const TourFrame& frame : frames) times[frame.field].push_back(frame.milliseconds);
-    for (const auto& [field, each] : times)
-        Note("tour of field {:3}: {} frames, median {:.2f} floors", field, each.size(), Median(each) / floor);
+/// The game does the same work in the same frame of every run, but other processes hold it up in different ones. So the
+/// longest frames are timed again, and count with the shorter of their two times.
+void RetimeLongest(std::vector<TourFrame>& frames) {
+    std::ranges::sort(frames, std::greater{}, &TourFrame::Ratio);
+    const std::span suspects = std::span(frames).first(Suspects);
+    std::set<int> drawn;
+    for (const TourFrame& frame : suspects) drawn.insert({frame.number - 1, frame.number});
+    const std::vector<TourFrame> again = PlayTour([&](int number) { return drawn.contains(number); });
+    if (again.size() != frames.size()) throw std::runtime_error("the two tours went differently");
+    for (TourFrame& frame : suspects) frame = std::ranges::min(frame, again[frame.number], {}, &TourFrame::Ratio);
+    std::ranges::sort(frames, std::greater{}, &TourFrame::Ratio);
+}
+
+void NoteFields(const std::vector<TourFrame>& frames) {
+    std::map<int, std::vector<double>> ratios;
+    for (const TourFrame& frame : frames)
+        if (frame.isSeen) ratios[frame.field].push_back(frame.Ratio());
+    for (const auto& [field, each] : ratios)
+        Note("tour of field {:3}: {} frames, median {:.2f} floors", field, each.size(), Median(each));
 }
 
 }  // namespace
 
 void MeasureTour() {
-    // The game does the same work in the same frame of every run, but other processes hold it up in different ones.
-    std::vector<TourFrame> frames = AnswersOf<TourFrame>(PlayTour);
-    const std::vector<TourFrame> again = AnswersOf<TourFrame>(PlayTour);
-    if (again.size() != frames.size()) throw std::runtime_error("the two tours went differently");
-    std::vector<double> floors;
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        frames[i].milliseconds = std::min(frames[i].milliseconds, again[i].milliseconds);
-        floors.push_back(std::min(frames[i].floor, again[i].floor));
-    }
-    const double floor = Median(floors);
-    const TourFrame end = std::max(frames.back(), again.back(), [](const TourFrame& a, const TourFrame& b) {
-        return a.peakMegabytes < b.peakMegabytes;
-    });
+    std::vector<TourFrame> frames = PlayTour([](int) { return true; });
+    const TourFrame last = frames.back();
+    const auto atPeak = std::ranges::find(frames, last.peakMegabytes, &TourFrame::peakMegabytes);
+    Note("peak memory: {:.0f} MB at frame {} in field {}, floor {:.0f} MB", last.peakMegabytes, atPeak->number,
+         atPeak->field, last.floorPeakMegabytes);
+    NoteFields(frames);
 
+    RetimeLongest(frames);
     std::erase_if(frames, [](const TourFrame& frame) { return !frame.isSeen; });
-    NoteFields(frames, floor);
-    std::ranges::sort(frames, std::greater{}, &TourFrame::milliseconds);
     for (const TourFrame& frame : std::span(frames).first(LongestFramesNoted))
-        Note("long frame {} in field {}: {:.1f} ms, floor {:.1f} ms", frame.number, frame.field, frame.milliseconds, floor);
-    PrintFigure("hitch_ratio", frames.front().milliseconds / floor);
-
-    Note("peak memory: {:.0f} MB, floor {:.0f} MB", end.peakMegabytes, end.floorPeakMegabytes);
-    PrintFigure("memory_over_floor_mb", end.peakMegabytes - end.floorPeakMegabytes);
-}
-
-void MeasureTenDays() {
-    const std::vector<double> megabytes = AnswersOf<double>([] {
-        MeasuredGame game(PlayMode::Gyro, TourFps, false, [](const MeasuredGame::Frame&) {
-            Graphics::SetDrawsFrames(Time::FrameCount() % FramesBetweenDrawn == 0);
-        });
-        for (int day = 0; day < Days; ++day) {
-            game.PlayDay();
-            ChildProcess::Answer(ResidentMemory::Of(getpid()).now);
-        }
-    });
-    Note("memory after each day: {:.1f} MB", fmt::join(megabytes, ", "));
-    PrintFigure("memory_growth_percent", 100 * (megabytes.back() / megabytes[1] - 1));
+        Note("long frame {} in field {}: {:.1f} ms, floor {:.1f} ms", frame.number, frame.field, frame.time,
+             frame.floor);
+    PrintFigure("hitch_ratio", frames.front().Ratio());
+    PrintFigure("memory_over_floor_mb", last.peakMegabytes - last.floorPeakMegabytes);
 }
 
 }  // namespace Bench

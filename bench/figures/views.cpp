@@ -23,7 +23,7 @@ constexpr int Rounds = 5;
 /// All of a round's frames together stay well below the dwell that would carry out what is looked at.
 constexpr int FramesInARound = 5;
 /// Seconds after which a field that has not waited for a look is measured as it plays.
-constexpr double LongestArrival = 45;
+constexpr double LongestArrival = 25;
 
 /// Times are medians, in milliseconds.
 struct View {
@@ -40,7 +40,7 @@ struct View {
 /// Plays a day, and looks all round each field for the view that is slowest to draw.
 class Survey {
 public:
-    explicit Survey(PlayMode mode) : game(mode, 60, false) {
+    explicit Survey(PlayMode mode) : game({.mode = mode}) {
         game.driver.betweenLooks = [this] {
             if (IsFieldReady()) ChildProcess::Answer(HeaviestView());
         };
@@ -50,9 +50,9 @@ public:
 private:
     bool IsFieldReady() {
         if (std::exchange(field, CurrentField()) != CurrentField()) arrivalTime = Time::UnscaledNow();
-        if (field == 0 || surveyed.contains(field) || Common::FadeManager::Instance()->IsEnableFade()) return false;
-        if (!Autoplay::IsWaitingForLook() && Time::UnscaledNow() < arrivalTime + LongestArrival) return false;
-        return surveyed.insert(field).second;
+        if (field == 0 || seenIdle.contains(field) || Common::FadeManager::Instance()->IsEnableFade()) return false;
+        if (Autoplay::IsWaitingForLook()) return seenIdle.insert(field).second;
+        return Time::UnscaledNow() > arrivalTime + LongestArrival && seenInSequence.insert(field).second;
     }
 
     View HeaviestView() {
@@ -107,38 +107,42 @@ private:
 
     void Face(Vector2 angles) {
         Graphics::SetDrawsFrames(false);
-        game.driver.TurnHead(angles.x, angles.y);
+        game.driver.TurnHead(angles.x, angles.y, INFINITY);
     }
 
     DrawingFloor floor;
     MeasuredGame game;
-    std::set<int> surveyed;
+    std::set<int> seenIdle, seenInSequence;
     int field = 0;
     double arrivalTime = 0;
 };
 
-View HeaviestOfAll(PlayMode mode) {
+std::vector<View> SurveyFields(PlayMode mode) {
     const std::vector<View> views = AnswersOf<View>([&] { const Survey survey(mode); });
     for (const View& view : views)
-        Note("{} field {:3} at yaw {:3}, pitch {:3}: {:.2f} floors ({:.1f} ms, floor {:.1f} ms), {} draws, {} triangles, "
-             "logic {:.3f} ms, {} allocations{}",
-             mode == PlayMode::VR ? "stereo" : "flat", view.field, view.angles.x, view.angles.y, view.frameRatio,
-             view.frame, view.floor, view.drawn.draws, view.drawn.triangles, view.logic, view.allocations,
-             view.isIdle ? "" : " (in a sequence)");
-    return std::ranges::max(views, {}, &View::frameRatio);
+        Note(
+            "{} field {:3} at yaw {:3}, pitch {:3}: {:.2f} floors ({:.1f} ms, floor {:.1f} ms), {} draws, {} "
+            "triangles, "
+            "logic {:.3f} ms, {} allocations{}",
+            mode == PlayMode::VR ? "stereo" : "flat", view.field, view.angles.x, view.angles.y, view.frameRatio,
+            view.frame, view.floor, view.drawn.draws, view.drawn.triangles, view.logic, view.allocations,
+            view.isIdle ? "" : " (in a sequence)");
+    return views;
 }
 
 }  // namespace
 
 void MeasureFlatView() {
-    const View heaviest = HeaviestOfAll(PlayMode::Gyro);
+    std::vector<View> views = SurveyFields(PlayMode::Gyro);
+    const View heaviest = std::ranges::max(views, {}, &View::frameRatio);
     PrintFigure("frame_ratio", heaviest.frameRatio);
     PrintFigure("logic_ratio", heaviest.logicRatio);
-    PrintFigure("idle_allocations", heaviest.allocations);
+    std::erase_if(views, [](const View& view) { return !view.isIdle; });
+    PrintFigure("idle_allocations", std::ranges::max(views, {}, &View::allocations).allocations);
 }
 
 void MeasureStereoView() {
-    PrintFigure("stereo_ratio", HeaviestOfAll(PlayMode::VR).frameRatio);
+    PrintFigure("stereo_ratio", std::ranges::max(SurveyFields(PlayMode::VR), {}, &View::frameRatio).frameRatio);
 }
 
 }  // namespace Bench

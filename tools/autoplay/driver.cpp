@@ -29,7 +29,6 @@ using Player::PlayerController;
 
 namespace {
 
-constexpr float HeadSpeed = 240;  ///< Degrees a second.
 constexpr float ScreenCheckInterval = 0.5f;
 constexpr float LongestTimeWithoutShot = 8;
 
@@ -147,7 +146,7 @@ void Driver::Press(std::string_view call) {
     Press(FindButton(call));
 }
 
-void Driver::TurnHead(float yaw, float pitch) {
+void Driver::TurnHead(float yaw, float pitch, float degreesPerSecond) {
     const Vector3 now = PlayerController::Instance()->MainCameraRoot()->LocalEulerAngles();
     const Vector2 rightAndUp(DeltaAngle(now.y, yaw), -DeltaAngle(now.x, pitch));
     const bool isSwipe = ParameterManager::Instance().GetPlayMode() == PlayMode::Swipe;
@@ -155,7 +154,7 @@ void Driver::TurnHead(float yaw, float pitch) {
                                           : HeadTracker::DegreesPerScreenHeight / Screen::Size().y;
     const Vector2 middle = Screen::Size() / 2.0f;
     Drag(isSwipe ? MouseButton::Left : MouseButton::Right, middle, middle + rightAndUp / degreesPerPixel,
-         glm::length(rightAndUp) / HeadSpeed);
+         glm::length(rightAndUp) / degreesPerSecond);
 }
 
 void Driver::LookAt(Vector3 point) {

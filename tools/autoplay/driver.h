@@ -70,7 +70,7 @@ public:
     void Press(std::string_view call);
 
     /// Turns the head, or swipes in the swipe mode, to these angles of the player's own. Positive pitch looks down.
-    void TurnHead(float yaw, float pitch);
+    void TurnHead(float yaw, float pitch, float degreesPerSecond = 240);
     void LookAt(Engine::Vector3 point);
 
     /// Writes a numbered PNG when shots are wanted. The driver also takes one whenever the texts on screen change.
