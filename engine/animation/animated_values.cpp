@@ -185,17 +185,25 @@ void AnimatedValues::BeginPose() {
     pose = rest;
 }
 
-void AnimatedValues::Lay(Moment from, Moment to, float fade, float weight) {
-    if (weight <= 0) return;
-    if (fade >= 1 && weight >= 1) return Apply(to, pose);
+void AnimatedValues::Lay(Moment moment, float weight) {
+    if (weight >= 1) return Apply(moment, pose);
+    BeginCrossFade(moment);
+    LayCrossFade(weight);
+}
+
+void AnimatedValues::BeginCrossFade(Moment from) {
+    fromPose = pose;
+    Apply(from, fromPose);
+}
+
+void AnimatedValues::CrossFadeTo(Moment to, float share) {
     toPose = pose;
     Apply(to, toPose);
-    if (fade < 1) {
-        fromPose = pose;
-        Apply(from, fromPose);
-        Mix(toPose, fromPose, 1 - fade);
-    }
-    Mix(pose, toPose, weight);
+    Mix(fromPose, toPose, share);
+}
+
+void AnimatedValues::LayCrossFade(float weight) {
+    if (weight > 0) Mix(pose, fromPose, weight);
 }
 
 void AnimatedValues::WritePose(bool keepValues) {

@@ -27,8 +27,12 @@ public:
 
     /// Starts a pose with every value at rest.
     void BeginPose();
-    /// Lays the cross-fade of two clips (`fade` 0 is `from`) over the pose so far.
-    void Lay(Moment from, Moment to, float fade, float weight);
+    /// Lays a clip over the pose so far.
+    void Lay(Moment moment, float weight);
+    /// Lays a mixture of clips in its place: the first, then each further one with its `share` of the whole so far.
+    void BeginCrossFade(Moment from);
+    void CrossFadeTo(Moment to, float share);
+    void LayCrossFade(float weight);
     /// Writes what the pose drives and, unless `keepValues`, what the last one drove.
     void WritePose(bool keepValues);
 

@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <functional>
+#include <span>
 
 #include "engine/animation/animated_values.h"
 #include "engine/assets/event.h"
@@ -11,6 +13,9 @@
 
 namespace Engine {
 namespace {
+
+/// Room for a change in mid-fade, so that an idle animator never allocates.
+constexpr std::size_t UsualStatesShowing = 3;
 
 struct AnimatorSystem {
     AnimatorSystem() {
@@ -84,7 +89,10 @@ void Animator::Reset() {
     if (!controller) return;
     for (const auto& parameter : controller->Parameters()) parameters.push_back(parameter.initial);
     layers.resize(controller->Layers().size());
-    for (int layer = 0; layer < std::ssize(layers); ++layer) Enter(layer, 0, 0, 0, false);
+    for (int layer = 0; layer < std::ssize(layers); ++layer) {
+        layers[layer].showing.reserve(UsualStatesShowing);
+        Enter(layer, 0, 0, 0, false);
+    }
 }
 
 bool Animator::HasParameter(std::string_view name) const {
@@ -138,22 +146,22 @@ AnimatorStateInfo Animator::CurrentState(int layer) {
     Prepare();
     if (layer < 0 || layer >= std::ssize(layers)) return {.normalizedTime = 1};
     const LayerRun& run = layers[layer];
-    return InfoOf(layer, run.isInTransition ? run.fadingOut : run.current);
+    return InfoOf(layer, run.showing[run.showing.size() - (run.isInTransition ? 2 : 1)]);
 }
 
 void Animator::Enter(int layer, int state, double time, float blend, bool isTransition) {
     LayerRun& run = layers[layer];
-    const Playhead left = run.current;
-    const Playhead entered{.state = state, .time = time};
-    // Only two states can show at once: a change in mid-fade goes on from the one that shows most.
-    if (run.fadeElapsed >= run.fadeLength / 2) run.fadingOut = left;
-    run.current = entered;
-    run.fadeElapsed = 0;
-    run.fadeLength = hasPose && left.state >= 0 ? blend : 0;
-    run.isInTransition = isTransition && run.fadeLength > 0;
+    const std::optional<Playhead> left = run.showing.empty() ? std::nullopt : std::optional(run.showing.back());
+    const Playhead entered{.state = state, .time = time, .fadeLength = hasPose && left ? blend : 0};
+    if (!entered.IsFadingIn())
+        run.showing.clear();
+    else if (!isTransition && left->IsFadingIn() && left->fadeElapsed == 0)
+        run.showing.pop_back();  // It has not shown yet.
+    run.showing.push_back(entered);
+    run.isInTransition = isTransition && entered.IsFadingIn();
 
-    if (left.state >= 0)
-        for (const auto& hook : StateOf(layer, left).hooks) hook->OnStateExit(*this, InfoOf(layer, left), layer);
+    if (left)
+        for (const auto& hook : StateOf(layer, *left).hooks) hook->OnStateExit(*this, InfoOf(layer, *left), layer);
     for (const auto& hook : StateOf(layer, entered).hooks) hook->OnStateEnter(*this, InfoOf(layer, entered), layer);
 }
 
@@ -169,24 +177,28 @@ void Animator::Advance(float seconds) {
 
 void Animator::AdvanceLayer(int layer, float seconds) {
     LayerRun& run = layers[layer];
-    if (run.fadeElapsed < run.fadeLength) {
-        run.fadingOut.time += seconds * StateOf(layer, run.fadingOut).speed;
-        run.fadeElapsed += seconds;
-        if (run.fadeElapsed >= run.fadeLength) run.isInTransition = false;
+    const double previousTime = run.showing.back().time;
+    for (Playhead& playhead : run.showing) {
+        playhead.time += seconds * StateOf(layer, playhead).speed;
+        if (playhead.IsFadingIn()) playhead.fadeElapsed += seconds;
     }
-    const AnimatorController::State& state = StateOf(layer, run.current);
-    const double previousTime = run.current.time;
-    run.current.time += seconds * state.speed;
-    const bool isFresh = std::exchange(run.current.isFresh, false);
-    if (state.clip) QueueEvents(*state.clip, state.length, state.loop, previousTime, run.current.time, isFresh);
+    const auto covering =
+        std::find_if_not(run.showing.rbegin(), run.showing.rend(), std::mem_fn(&Playhead::IsFadingIn));
+    run.showing.erase(run.showing.begin(), std::prev(covering.base()));
 
+    Playhead& current = run.showing.back();
+    const AnimatorController::State& state = StateOf(layer, current);
+    const bool isFresh = std::exchange(current.isFresh, false);
+    if (state.clip) QueueEvents(*state.clip, state.length, state.loop, previousTime, current.time, isFresh);
+
+    run.isInTransition &= current.IsFadingIn();
     if (run.isInTransition) return;
     if (const auto* transition = FindTransition(layer, previousTime))
         Enter(layer, transition->target, 0, transition->blend, true);
 }
 
 const AnimatorController::Transition* Animator::FindTransition(int layer, double previousTime) const {
-    const Playhead& playhead = layers[layer].current;
+    const Playhead& playhead = layers[layer].showing.back();
     const AnimatorController::State& state = StateOf(layer, playhead);
     const double before = previousTime / state.length;
     const double now = playhead.time / state.length;
@@ -294,16 +306,19 @@ void Animator::WritePose() {
             const AnimatorController::State& state = StateOf(layer, playhead);
             return MomentOf(state.clip.Get(), playhead.time, state.length, state.loop);
         };
-        const LayerRun& run = layers[layer];
+        const std::vector<Playhead>& showing = layers[layer].showing;
         const float weight = controller->Layers()[layer].weight;
-        if (run.fadeElapsed < run.fadeLength)
-            values->Lay(momentOf(run.fadingOut), momentOf(run.current),
-                        ApplyEase(Ease::InOut, run.fadeElapsed / run.fadeLength), weight);
-        else
-            values->Lay({}, momentOf(run.current), 1, weight);
+        if (showing.size() == 1) {
+            values->Lay(momentOf(showing.front()), weight);
+            continue;
+        }
+        values->BeginCrossFade(momentOf(showing.front()));
+        for (const Playhead& playhead : std::span(showing).subspan(1))
+            values->CrossFadeTo(momentOf(playhead), ApplyEase(Ease::InOut, playhead.fadeElapsed / playhead.fadeLength));
+        values->LayCrossFade(weight);
     }
     for (const PrivateClip& playing : privateClips)
-        values->Lay({}, MomentOf(playing.clip.Get(), playing.time, playing.clip->Length(), playing.loop), 1,
+        values->Lay(MomentOf(playing.clip.Get(), playing.time, playing.clip->Length(), playing.loop),
                     ApplyEase(Ease::InOut, playing.weight));
     values->WritePose(controller && controller->KeepsValues());
 }

@@ -93,15 +93,18 @@ public:
 
 private:
     struct Playhead {
-        int state = -1;
+        int state = 0;
         double time = 0;  ///< Seconds into the clip, not wrapped.
         bool isFresh = true;
-    };
-    struct LayerRun {
-        Playhead current;
-        Playhead fadingOut;
         float fadeElapsed = 0;
         float fadeLength = 0;
+
+        bool IsFadingIn() const { return fadeElapsed < fadeLength; }
+    };
+    struct LayerRun {
+        /// Each fades in over the mixture of those before it, so a change in mid-fade shows no jump. The last is
+        /// current.
+        std::vector<Playhead> showing;
         bool isInTransition = false;
     };
     struct PrivateClip {

@@ -111,7 +111,9 @@ float Text::WrapWidth(float areaWidth, float size) const {
 float Text::PreferredSize(Axis axis) {
     if (!CanShow()) return 0;
     Shape();
-    layout.Wrap(WrapWidth(axis == Horizontal ? maxWidth : GetRectTransform()->Size().x, fontSize));
+    // Centred lines are drawn balanced, and a plate behind them should be no wider than they then are.
+    layout.Wrap(WrapWidth(axis == Horizontal ? maxWidth : GetRectTransform()->Size().x, fontSize),
+                axis == Horizontal && AlignmentPoint(alignment).x == 0.5f);
     return (axis == Horizontal ? layout.Width() : layout.Height(LineAdvance())) * fontSize;
 }
 

@@ -209,9 +209,9 @@ void SubtitlesController::SetTextPosition() {
 void SubtitlesController::SetSpeakerNamePositionByText() {
     // Rows come from wrapping as well as from line breaks, so the line needs its width first.
     LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(subtitlesText->GetGameObject()));
-    const float drop = currentSpeakerRowOffset * static_cast<float>(RowsBelowName - subtitlesText->LineCount());
+    speakerNameDrop = currentSpeakerRowOffset * static_cast<float>(RowsBelowName - subtitlesText->LineCount());
     Transform& name = *speakerNameText->GetTransform();
-    name.SetLocalPosition(name.LocalPosition() - UpAxis * drop);
+    name.SetLocalPosition(name.LocalPosition() - UpAxis * speakerNameDrop);
 }
 
 void SubtitlesController::UpdateTransform() {
@@ -226,7 +226,7 @@ void SubtitlesController::UpdateTransform() {
     else if (player && player->IsFromRightVerticalScreen())
         VerticalScreenSettingsFromRight();
     else
-        PlaceTexts(defaultTextScale, 0, defaultTextPosition, defaultSpeakerNamePosition);
+        PlaceTexts(defaultTextScale, 0, defaultTextPosition, defaultSpeakerNamePosition - UpAxis * speakerNameDrop);
 }
 
 void SubtitlesController::VerticalScreenSettingsFromLeft() {

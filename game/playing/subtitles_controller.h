@@ -87,6 +87,7 @@ private:
     Engine::Vector3 defaultSpeakerNamePosition{};
     int viewTextCount = 0;
     float currentSpeakerRowOffset = 0;
+    float speakerNameDrop = 0;  ///< Below its authored place, for the rows that the line lacks.
 };
 
 }  // namespace Corvalen::Player

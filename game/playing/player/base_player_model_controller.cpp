@@ -19,6 +19,7 @@ using namespace Engine;
 namespace {
 
 constexpr PropertyId BaseColor = "_BaseColor";
+constexpr char HasPhoneParameter[] = "HasPhone";
 
 bool IsHead(const Renderer& renderer) {
     return renderer.GetGameObject()->Layer() == BaseProjectDefine::LayerNameDictionaly::PlayerHead;
@@ -46,6 +47,11 @@ void BasePlayerModelController::Start() {
         phoneController = phoneCameraComponent->GetComponent<PlayerPhoneController>();
     }
     SetMaterialList();
+}
+
+void BasePlayerModelController::Update() {
+    if (phoneCameraComponent && phoneCameraComponent->PhoneModel())
+        animator->SetBool(HasPhoneParameter, phoneCameraComponent->PhoneModel()->ActiveSelf());
 }
 
 void BasePlayerModelController::SetMaterialList() {

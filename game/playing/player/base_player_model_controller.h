@@ -52,6 +52,8 @@ public:
 
 private:
     void Start() override;
+    /// Tells the animator whether the phone shows, so that an empty hand is not held out.
+    void Update() override;
     void ResetPhoneGaze();
 
     Engine::Ref<Engine::Transform> meshRoot;

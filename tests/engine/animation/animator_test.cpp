@@ -156,6 +156,24 @@ TEST_F(AnimatorTest, BonesAreRewrittenEvenWhenNoClipDrivesThem) {
     EXPECT_NEAR(Angle(arm->LocalRotation(), IdentityRotation), 0, 0.1f);
 }
 
+TEST_F(AnimatorTest, AChangeInMidFadeGoesOnFromWhatShows) {
+    Make(R"(
+blend: 0.5
+states:
+  Low: {curves: {.: {power: 0}}}
+  High: {curves: {.: {power: 10}}}
+)");
+    Step();
+    animator->Play("High");
+    Step(2);
+    ASSERT_FLOAT_EQ(lamp->power, 5);
+    animator->Play("High");
+    animator->Advance(0.001f);
+    EXPECT_NEAR(lamp->power, 5, 0.1f);
+    Step(4);
+    EXPECT_FLOAT_EQ(lamp->power, 10);
+}
+
 TEST_F(AnimatorTest, TransitionsWaitForConditionsAndCrossFade) {
     Make(R"(
 parameters: {Step: 0, Hold: true}

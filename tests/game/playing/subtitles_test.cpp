@@ -78,7 +78,8 @@ TEST_F(Subtitles, ThePauseMenuHidesThem) {
 }
 
 TEST_F(Subtitles, TheSpeakerIsNamedJustAboveTheLineWhenAskedFor) {
-    Options().SetPlayMode(PlayMode::Swipe);
+    // This mode places both texts afresh in every frame.
+    Options().SetPlayMode(PlayMode::Gyro);
     Enter();
     const auto name = Panel()->SpeakerNameText();
     Show("SUB2_039_0010_1");
