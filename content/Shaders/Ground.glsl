@@ -31,9 +31,6 @@ void main() {
     gl_Position = Project(position);
 }
 #else
-// A soft step from `at` over `width`.
-float Edge(float value, float at, float width) { return Saturate((value - at) * (1.0 / width)); }
-
 void main() {
     vec3 fine = (textureLod(_Noise, uvs.zw, 0.0).rgb - 0.5) * broad.y;
     float patches = broad.x + fine.g * 0.3;

@@ -54,9 +54,6 @@ void main() {
     gl_Position = Project(position);
 }
 #else
-// A soft step from `at` over `width`, which is negative for a step down.
-float Edge(float value, float at, float width) { return Saturate((value - at) * (1.0 / width)); }
-
 void main() {
     vec3 noise = textureLod(_Noise, uvs.xy, 0.0).rgb * 1.4 - 0.7;
     vec3 ripple = noise * swell.x + noise.gbr * swell.y;

@@ -48,7 +48,7 @@ Ref<Transform> FindObject(Transform& root, std::string_view path) {
 
 }  // namespace
 
-void AnimatedValues::Bind(const AssetRef<AnimationClip>& clip, bool isOptional) {
+void AnimatedValues::Bind(const AssetRef<AnimationClip>& clip) {
     if (!clip || boundClips.contains(clip.Get())) return;
     BoundClip bound{clip};
     for (const AnimationChannel& channel : clip->Channels()) {
@@ -61,7 +61,7 @@ void AnimatedValues::Bind(const AssetRef<AnimationClip>& clip, bool isOptional) 
             continue;
         }
         bound.targets.push_back(-1);
-        if (!isImported && (target || !isOptional))
+        if (!isImported)
             LogError(fmt::format("{}: \"{}\" of \"{}\" below {} {}", channel.where, channel.property, channel.path,
                                  root->GetGameObject()->Path(), target ? "has fewer elements" : "does not exist"));
     }

@@ -20,8 +20,8 @@ public:
     explicit AnimatedValues(Ref<Transform> root) : root(std::move(root)) {}
 
     /// Finds the clip's targets. What a value holds when it is first reached is what it rests at. A hand-written
-    /// channel without a target gives an error line, unless `isOptional`.
-    void Bind(const AssetRef<AnimationClip>& clip, bool isOptional);
+    /// channel without a target gives an error line.
+    void Bind(const AssetRef<AnimationClip>& clip);
     /// Has the transform's rotation rewritten in every step, driven or not.
     void AddBone(const Ref<Transform>& bone);
 

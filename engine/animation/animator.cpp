@@ -66,20 +66,9 @@ void Animator::Prepare() {
     values = std::make_unique<AnimatedValues>(GetTransform());
     lookAtRig.Calibrate(*GetTransform());
     for (const Ref<Transform>& bone : lookAtRig.Bones()) values->AddBone(bone);
-    BindController();
-    Reset();
-}
-
-void Animator::BindController() {
-    if (!controller) return;
-    for (const auto& layer : controller->Layers())
-        for (const auto& state : layer.states) values->Bind(state.clip, controller->HasOptionalCurves());
-}
-
-void Animator::SetController(AssetRef<AnimatorController> newController) {
-    controller = std::move(newController);
-    if (!values) return;
-    BindController();
+    if (controller)
+        for (const auto& layer : controller->Layers())
+            for (const auto& state : layer.states) values->Bind(state.clip);
     Reset();
 }
 
@@ -109,13 +98,6 @@ void Animator::SetParameter(std::string_view name, double value) {
     Prepare();
     const int index = controller ? controller->FindParameter(name) : -1;
     if (index >= 0) parameters[index] = value;
-}
-
-bool Animator::HasState(std::string_view stateName, int layer) const {
-    for (int i = 0; controller && i < std::ssize(controller->Layers()); ++i)
-        if ((layer == AnyLayer || layer == i) && controller->Layers()[i].FindState(StateHash(stateName)) >= 0)
-            return true;
-    return false;
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
@@ -212,8 +194,6 @@ const AnimatorController::Transition* Animator::FindTransition(int layer, double
             return condition.Holds(parameters[condition.parameter]);
         });
     };
-    for (const auto& transition : controller->Layers()[layer].anyState)
-        if (transition.target != playhead.state && isDue(transition)) return &transition;
     for (const auto& transition : state.transitions)
         if (isDue(transition)) return &transition;
     return nullptr;
@@ -222,7 +202,7 @@ const AnimatorController::Transition* Animator::FindTransition(int layer, double
 ClipGraph Animator::PlayClip(AssetRef<AnimationClip> clip, const ClipOptions& options) {
     if (!clip) return ClipGraph::None;
     Prepare();
-    values->Bind(clip, false);
+    values->Bind(clip);
     const float blend = options.blend.value_or(layers.empty() ? 0 : controller->Layers().front().blend);
     const bool loop = options.loop.value_or(clip->IsLooping());
     privateClips.push_back({.graph = static_cast<ClipGraph>(++lastGraph),

@@ -45,8 +45,6 @@ public:
     ~Animator() override;
 
     const AssetRef<AnimatorController>& Controller() const { return controller; }
-    /// Starts over in the new controller's default states.
-    void SetController(AssetRef<AnimatorController> newController);
     void SetUnscaledTime(bool isUnscaled) { unscaledTime = isUnscaled; }
     bool IsUnscaledTime() const { return unscaledTime; }
     void SetKeepStateOnDisable(bool keep) { keepStateOnDisable = keep; }
@@ -55,7 +53,6 @@ public:
     /// or an empty name, does nothing.
     void Play(std::string_view stateName, int layer = AnyLayer, float normalizedTime = 0);
     void Play(int stateHash, int layer = AnyLayer, float normalizedTime = 0);
-    bool HasState(std::string_view stateName, int layer = AnyLayer) const;
     /// During a transition, the state being left. A layer that does not exist reports an unnamed state that has ended.
     AnimatorStateInfo CurrentState(int layer = 0);
 
@@ -83,7 +80,6 @@ public:
     }
     void SetLookAtPosition(Vector3 position) { lookAtPosition = position; }
     const LookAtWeights& GetLookAtWeights() const { return lookAtWeights; }
-    Vector3 LookAtPosition() const { return lookAtPosition; }
 
     /// Moves on by `seconds` and writes the pose. The frame does this for every enabled animator; tools may too.
     void Advance(float seconds);
@@ -124,7 +120,6 @@ private:
     void OnDisable() override;
 
     void Prepare();
-    void BindController();
     void Reset();
     void PlayState(const std::string& stateName) { Play(stateName); }
     double GetParameter(std::string_view name);

@@ -84,7 +84,6 @@ void AnimatorController::LayerDescription::Describe(Fields& fields) {
     fields("weight", weight);
     fields("blend", blend);
     fields("states", states);
-    fields("anyState", anyState);
 }
 
 void AnimatorController::Describe(Fields& fields) {
@@ -93,7 +92,6 @@ void AnimatorController::Describe(Fields& fields) {
     baseLayer.Describe(fields);
     fields("layers", upperLayers);
     fields("keepValues", keepValues);
-    fields("optionalCurves", optionalCurves);
 }
 
 void AnimatorController::OnFieldsChanged() {
@@ -111,7 +109,6 @@ AnimatorController::Layer AnimatorController::BuildLayer(const LayerDescription&
     for (const Node::Entry& entry : entries) layer.states.push_back({.name = entry.key, .hash = StateHash(entry.key)});
     for (std::size_t i = 0; i < entries.size(); ++i) layer.states[i] = BuildState(entries[i], layer);
     if (entries.empty()) layer.states.emplace_back();
-    layer.anyState = ReadTransitions(description.anyState, layer);
     return layer;
 }
 

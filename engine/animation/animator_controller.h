@@ -50,7 +50,6 @@ public:
         float weight = 1;
         float blend = 0;
         std::vector<State> states;  ///< Never empty; the first is the default.
-        std::vector<Transition> anyState;
 
         /// -1 when there is none.
         int FindState(int hash) const;
@@ -61,7 +60,6 @@ public:
     int FindParameter(std::string_view name) const;
     const std::vector<Layer>& Layers() const { return layers; }
     bool KeepsValues() const { return keepValues; }
-    bool HasOptionalCurves() const { return optionalCurves; }
 
     void Describe(Fields& fields) override;
     void OnFieldsChanged() override;
@@ -72,7 +70,6 @@ private:
         float weight = 1;
         float blend = 0;
         Node states;
-        Node anyState;
 
         void Describe(Fields& fields);
     };
@@ -87,7 +84,6 @@ private:
     LayerDescription baseLayer;
     std::vector<LayerDescription> upperLayers;
     bool keepValues = false;
-    bool optionalCurves = false;
 
     std::vector<Parameter> parameters;
     std::vector<Layer> layers;

@@ -24,10 +24,6 @@ void Event::AddListener(Ref<Object> owner, std::function<void()> listener) {
     listeners.push_back({std::move(owner), std::move(listener)});
 }
 
-void Event::RemoveListeners(const Object* owner) {
-    std::erase_if(listeners, [&](const Listener& listener) { return listener.owner == owner; });
-}
-
 void Event::RemoveAllListeners() {
     calls.clear();
     listeners.clear();

@@ -18,7 +18,6 @@ class Event {
 public:
     /// The listener is dropped once `owner` is destroyed.
     void AddListener(Ref<Object> owner, std::function<void()> listener);
-    void RemoveListeners(const Object* owner);
     /// Removes the wired calls too.
     void RemoveAllListeners();
 

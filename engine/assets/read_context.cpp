@@ -125,7 +125,11 @@ std::shared_ptr<Object> ReadContext::ReadObject(const Node& node, TypeFilter fil
         tree->Read(node);
     else
         Fields::Of(*object).Read(node, *this, {"type"});
-    object->OnFieldsChanged();
+    try {
+        object->OnFieldsChanged();
+    } catch (const std::invalid_argument& refusal) {
+        node.Fail(refusal.what());
+    }
     return object;
 }
 

@@ -89,10 +89,6 @@ private:
 
 namespace {
 
-struct ActiveScene {
-    std::string name;
-};
-
 using ComponentPairs = std::vector<std::pair<Component*, Component*>>;
 
 Ref<GameObject> CloneAsleep(GameObject& original, const Ref<Transform>& parent, CloneMap& clones,
@@ -127,7 +123,6 @@ Ref<GameObject> CloneAsleep(GameObject& original, const Ref<Transform>& parent, 
 
 void Activate(Scene& scene) {
     RunWide<World>().Clear(false);
-    RunWide<ActiveScene>().name = scene.Name();
 
     const Ref<GameObject> holder = TemplateBuilder::Build(scene, {});
     holder->WakeChildrenAsRoots();
@@ -188,10 +183,6 @@ LoadHandle<Scene> LoadSceneAsync(std::string address) {
         operation.assets = {Assets::Detail::Load(address, TypeFilter::Of<Scene>())};
         return operation.assets.front() && LoadScene(address);
     }));
-}
-
-const std::string& ActiveSceneName() {
-    return RunWide<ActiveScene>().name;
 }
 
 }  // namespace Engine

@@ -43,7 +43,5 @@ Ref<GameObject> Instantiate(const Ref<GameObject>& original, const Ref<Transform
 bool LoadScene(std::string_view address);
 /// The same, among the load completions of the next frame.
 LoadHandle<Scene> LoadSceneAsync(std::string address);
-/// Empty before the first scene.
-const std::string& ActiveSceneName();
 
 }  // namespace Engine

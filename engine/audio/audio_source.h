@@ -29,13 +29,10 @@ public:
     /// The speed of playing, 0 to 3.
     float Pitch() const { return pitch; }
     void SetPitch(float newPitch);
-    bool Loop() const { return loop; }
     void SetLoop(bool isLooping) { loop = isLooping; }
     /// At 0 the sound is the same everywhere; at 1 it has the distance and direction of its object.
     float SpatialBlend() const { return spatialBlend; }
     void SetSpatialBlend(float blend);
-    /// Empty for a source that goes straight to the output.
-    const AssetRef<AudioMixerGroup>& OutputAudioMixerGroup() const { return outputAudioMixerGroup; }
 
     /// Starts from the beginning, also when playing or paused, unless `SetTime` has just chosen a place.
     /// Without a clip it does nothing.

@@ -19,7 +19,6 @@ public:
     explicit Curve(std::vector<Key> keys);
 
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     float Evaluate(float time) const;
     const std::vector<Key>& Keys() const { return keys; }

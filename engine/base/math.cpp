@@ -21,10 +21,6 @@ Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
     return current + Normalized(target - current) * maxDistance;
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-30f);
-}
-
 Vector3 Normalized(Vector3 vector) {
     const float length = glm::length(vector);
     return length > 1e-6f ? vector / length : Vector3{};

@@ -54,7 +54,6 @@ float Repeat(float value, float length);
 float DeltaAngle(float from, float to);
 float MoveTowards(float current, float target, float maxDelta);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);
-bool Approximately(float a, float b);
 
 /// The unit vector, or zero for a vector too short to have a direction.
 Vector3 Normalized(Vector3 vector);

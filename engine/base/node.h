@@ -37,7 +37,6 @@ public:
     static Node List(std::vector<Node> items);
     static Node Map();
 
-    Kind GetKind() const { return kind; }
     bool IsNull() const { return kind == Kind::Null; }
     bool IsScalar() const { return kind == Kind::Scalar; }
     bool IsList() const { return kind == Kind::List; }

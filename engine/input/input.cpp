@@ -125,9 +125,6 @@ bool Input::GetKey(KeyCode key) {
 bool Input::GetKeyDown(KeyCode key) {
     return State().keys.WentDown(key);
 }
-bool Input::GetKeyUp(KeyCode key) {
-    return State().keys.WentUp(key);
-}
 
 bool Input::GetMouseButton(MouseButton button) {
     return State().mouse.IsDown(button);

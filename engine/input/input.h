@@ -23,7 +23,6 @@ void Start();
 
 bool GetKey(KeyCode key);
 bool GetKeyDown(KeyCode key);
-bool GetKeyUp(KeyCode key);
 
 bool GetMouseButton(MouseButton button);
 bool GetMouseButtonDown(MouseButton button);
@@ -37,6 +36,7 @@ Vector2 MouseScrollDelta();
 /// The left mouse button is the one touch. It is counted in the frame that ends it too.
 int TouchCount();
 Touch GetTouch(int index);
+/// A mouse gives one touch either way.
 bool MultiTouchEnabled();
 void SetMultiTouchEnabled(bool enabled);
 

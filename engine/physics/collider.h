@@ -29,7 +29,6 @@ public:
     void Describe(Fields& fields) override;
 
     Vector3 Center() const { return center; }
-    void SetCenter(Vector3 value) { center = value; }
     Shape WorldShape() const;
 
 protected:
@@ -62,7 +61,6 @@ public:
     void Describe(Fields& fields) override;
 
     float Radius() const { return radius; }
-    void SetRadius(float value) { radius = value; }
 
 private:
     void Measure(Shape& shape, Vector3 scale) const override;

@@ -91,10 +91,6 @@ Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
     return {pixels.Min() + Vector2(viewport) * pixels.Size(), viewport.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 point) const {
-    return ViewportToWorldPoint({ScreenToViewportPoint(point), point.z});
-}
-
 Vector2 Camera::ScreenToViewportPoint(Vector2 point) const {
     const Rect pixels = GetPixelRect();
     return (point - pixels.Min()) / pixels.Size();

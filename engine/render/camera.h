@@ -40,12 +40,6 @@ public:
     float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
     float NearClipPlane() const { return nearClipPlane; }
-    void SetNearClipPlane(float metres) { nearClipPlane = metres; }
-    float FarClipPlane() const { return farClipPlane; }
-    void SetFarClipPlane(float metres) { farClipPlane = metres; }
-    bool Orthographic() const { return orthographic; }
-    /// Half the height of an orthographic view.
-    float OrthographicSize() const { return orthographicSize; }
 
     /// Cameras draw from the lowest depth to the highest.
     float Depth() const { return depth; }
@@ -87,7 +81,6 @@ public:
     Vector3 WorldToViewportPoint(Vector3 point) const;
     Vector3 ViewportToWorldPoint(Vector3 point) const;
     Vector3 WorldToScreenPoint(Vector3 point) const;
-    Vector3 ScreenToWorldPoint(Vector3 point) const;
     Vector2 ScreenToViewportPoint(Vector2 point) const;
     /// Rays start on the near plane.
     Ray ViewportPointToRay(Vector2 point) const;
@@ -107,7 +100,7 @@ private:
     float nearClipPlane = 0.05f;
     float farClipPlane = 1500;
     bool orthographic = false;
-    float orthographicSize = 5;
+    float orthographicSize = 5;  ///< Half the height of the view.
     float depth = 0;
     LayerMask cullingMask;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;

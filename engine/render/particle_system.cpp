@@ -33,9 +33,7 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("playOnAwake", playOnAwake);
     fields("loop", loop);
     fields("prewarm", prewarm);
-    fields("useUnscaledTime", useUnscaledTime);
     fields("duration", duration);
-    fields("startDelay", startDelay);
     fields("maxParticles", maxParticles);
     fields("emissionRateOverTime", emissionRateOverTime);
     fields("burstCount", burstCount);
@@ -101,11 +99,11 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::StartRound() {
     isEmitting = isBurstDue = true;
-    roundTime = -startDelay;
+    roundTime = 0;
 }
 
 void ParticleSystem::LateUpdate() {
-    if (IsPlaying()) Simulate(useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    if (IsPlaying()) Simulate(Time::DeltaTime());
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -128,9 +126,8 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::AdvanceEmission(float seconds) {
-    const float before = std::max(roundTime, 0.0f);
+    const float before = roundTime;
     roundTime += seconds;
-    if (roundTime < 0) return;
     if (std::exchange(isBurstDue, false)) Emit(burstCount);
 
     const float emitting = (loop ? roundTime : std::min(roundTime, duration)) - before;

@@ -31,7 +31,6 @@ public:
     void SetNoiseStrength(float value) { noiseStrength = value; }
     float NoiseScrollSpeed() const { return noiseScrollSpeed; }
     void SetNoiseScrollSpeed(float value) { noiseScrollSpeed = value; }
-    float NoiseFrequency() const { return noiseFrequency; }
     void SetNoiseFrequency(float value) { noiseFrequency = value; }
 
 protected:
@@ -63,9 +62,7 @@ private:
     bool playOnAwake = true;
     bool loop = true;
     bool prewarm = false;
-    bool useUnscaledTime = false;
     float duration = 1;
-    float startDelay = 0;
     int maxParticles = 200;
     float emissionRateOverTime = 10;
     int burstCount = 0;

@@ -28,7 +28,6 @@ namespace {
 struct State {
     std::vector<QualityLevel> levels;
     QualityLevel current;
-    int index = 0;
 
     State() {
         const AssetRef<QualityLevels> asset = Assets::Load<QualityLevels>("Settings/QualityLevels");
@@ -39,7 +38,6 @@ struct State {
 
     void Select(int level) {
         if (level < 0 || level >= std::ssize(levels)) return;
-        index = level;
         current = levels[level];
     }
 };
@@ -50,10 +48,6 @@ std::vector<std::string> Names() {
     std::vector<std::string> names;
     for (const QualityLevel& level : RunWide<State>().levels) names.push_back(level.name);
     return names;
-}
-
-int GetQualityLevel() {
-    return RunWide<State>().index;
 }
 
 void SetQualityLevel(int index) {

@@ -37,9 +37,7 @@ namespace QualitySettings {
 
 /// Empty when the catalogue has no levels.
 std::vector<std::string> Names();
-/// An index into `Names`.
-int GetQualityLevel();
-/// Replaces all current values with that level's. An index out of range does nothing.
+/// Replaces all current values with those of the level at that place in `Names`. An index out of range does nothing.
 void SetQualityLevel(int index);
 /// The values in force, which may be changed one by one.
 QualityLevel& Current();

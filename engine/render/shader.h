@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// A material property, given by its name or by the number from `Shader::PropertyToID`.
+/// A material property, given by its name. The number is never negative, and the same in every run.
 struct PropertyId {
     int value = -1;
 
@@ -24,9 +24,6 @@ struct PropertyId {
 class Shader : public Asset {
 public:
     Shader(ShaderSource source, std::string fileName) : source(std::move(source)), fileName(std::move(fileName)) {}
-
-    /// Never negative, and the same in every run.
-    static constexpr int PropertyToID(std::string_view name) { return PropertyId(name).value; }
 
     /// The name that the shader gives itself, such as "Standard/Toon", rather than its file's.
     const std::string& Name() const { return source.name; }

@@ -44,7 +44,6 @@ public:
 
     /// Empty when there is none of that name.
     AssetRef<Sprite> GetSprite(std::string_view name) const;
-    int SpriteCount() const { return static_cast<int>(entries.size()); }
     AssetRef<Asset> Part(std::string_view name) override { return GetSprite(name); }
 
 private:

@@ -9,8 +9,6 @@ void SpriteRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);
     fields("sprite", sprite);
     fields("color", color);
-    fields("flipX", flipX);
-    fields("flipY", flipY);
 }
 
 void SpriteRenderer::Awake() {
@@ -19,7 +17,7 @@ void SpriteRenderer::Awake() {
 
 Renderer::Shape SpriteRenderer::BuildShape() {
     if (!sprite || color.a <= 0) return {};
-    const Vector2 size = sprite->GetRect().Size() / sprite->PixelsPerUnit() * Vector2(flipX ? -1 : 1, flipY ? -1 : 1);
+    const Vector2 size = sprite->GetRect().Size() / sprite->PixelsPerUnit();
     const Rect uv = sprite->UvRect();
     const auto corner = [&](Vector2 at) {
         return Vertex{.position = {(at - sprite->Pivot()) * size, 0}, .uv = uv.Min() + at * uv.Size()};

@@ -23,8 +23,6 @@ private:
 
     AssetRef<Sprite> sprite;
     Color color = Color::White;
-    bool flipX = false;
-    bool flipY = false;
     AssetRef<Mesh> quad = MakeAsset<Mesh>(PrimitiveShape::Quad);
 };
 

@@ -92,6 +92,11 @@ void RenderTexture::Describe(Fields& fields) {
     fields("samples", samples);
 }
 
+void RenderTexture::OnFieldsChanged() {
+    if (std::min(width, height) < 1 || std::max(width, height) > Bitmap::LargestSide)
+        throw std::invalid_argument("expected a width and a height from 1 to " + std::to_string(Bitmap::LargestSide));
+}
+
 void RenderTexture::SetSize(int newWidth, int newHeight) {
     width = newWidth;
     height = newHeight;

@@ -18,9 +18,7 @@ public:
     virtual int Height() const = 0;
     Vector2 Size() const { return {Width(), Height()}; }
 
-    FilterMode GetFilterMode() const { return filter; }
     void SetFilterMode(FilterMode mode);
-    TextureWrapMode WrapMode() const { return wrap; }
     void SetWrapMode(TextureWrapMode mode);
 
     /// For the renderer: the back end's copy, brought up to date.
@@ -81,6 +79,7 @@ public:
     RenderTexture(int width, int height, int samples = 1) : width(width), height(height), samples(samples) {}
 
     void Describe(Fields& fields) override;
+    void OnFieldsChanged() override;
 
     int Width() const override { return width; }
     int Height() const override { return height; }

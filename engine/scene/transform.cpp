@@ -114,14 +114,6 @@ int Transform::SiblingIndex() const {
     return static_cast<int>(std::ranges::find(parent->children, this, &Ref<Transform>::Get) - parent->children.begin());
 }
 
-void Transform::SetSiblingIndex(int index) {
-    if (!parent) return;
-    auto& siblings = parent->children;
-    siblings.erase(siblings.begin() + SiblingIndex());
-    siblings.emplace(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-    parent->NotifyChildrenChanged();
-}
-
 Ref<Transform> Transform::Find(std::string_view path) {
     if (path.empty()) return this;
     const std::size_t slash = path.find('/');

@@ -60,8 +60,6 @@ public:
     int ChildCount() const { return static_cast<int>(children.size()); }
     Ref<Transform> GetChild(int index) const { return children.at(index); }
     int SiblingIndex() const;
-    /// An index past the end means last.
-    void SetSiblingIndex(int index);
 
     /// The child at a path of names, such as "Head/Hair"; "" is this transform.
     Ref<Transform> Find(std::string_view path);

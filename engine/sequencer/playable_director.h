@@ -40,8 +40,6 @@ public:
     /// Clips between the old time and the new are skipped. The next step shows exactly this time.
     void SetTime(double seconds);
 
-    /// Takes effect from the next graph.
-    void SetBinding(const std::string& name, Ref<GameObject> object) { bindings[name] = std::move(object); }
     /// The object of a track; empty for a track that names none. Throws ContentError when the name finds nothing.
     Ref<GameObject> FindBinding(const TrackAsset& track) const;
 

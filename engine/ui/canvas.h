@@ -33,7 +33,6 @@ public:
     /// In world space, the camera through which the pointer reaches the canvas; the main camera when empty.
     const Ref<Camera>& WorldCamera() const { return worldCamera; }
     void SetWorldCamera(const Ref<Camera>& camera);
-    float PlaneDistance() const { return planeDistance; }
     void SetPlaneDistance(float distance);
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }

@@ -8,7 +8,6 @@ namespace Engine {
 void CanvasGroup::Describe(Fields& fields) {
     fields("alpha", alpha);
     fields("blocksRaycasts", blocksRaycasts);
-    fields("ignoreParentGroups", ignoreParentGroups);
 }
 
 void CanvasGroup::OnEnable() {

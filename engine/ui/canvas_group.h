@@ -13,8 +13,6 @@ public:
     /// Clamped to 0-1. An invisible group still catches the pointer.
     void SetAlpha(float newAlpha) { alpha = Clamp01(newAlpha); }
     bool BlocksRaycasts() const { return blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { blocksRaycasts = blocks; }
-    bool IgnoreParentGroups() const { return ignoreParentGroups; }
 
 private:
     void OnEnable() override;
@@ -22,7 +20,6 @@ private:
 
     float alpha = 1;
     bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
 };
 
 }  // namespace Engine

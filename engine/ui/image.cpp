@@ -11,9 +11,9 @@ namespace {
 constexpr float ReferencePixelsPerUnit = 100;
 
 /// Keeps the part of `patch` that lies up to half a turn clockwise of the hand at `turns` from the top.
-void CutAtHand(Patch& patch, const Rect& area, float turns, bool isMirrored) {
+void CutAtHand(Patch& patch, const Rect& area, float turns) {
     const float angle = turns * 2 * Pi;
-    const Vector2 normal = Vector2(std::cos(angle) * (isMirrored ? -1 : 1), -std::sin(angle)) / area.Size();
+    const Vector2 normal = Vector2(std::cos(angle), -std::sin(angle)) / area.Size();
     patch.Cut(normal, glm::dot(normal, area.Center()));
 }
 
@@ -26,9 +26,7 @@ void Image::Describe(Fields& fields) {
     fields("preserveAspect", preserveAspect);
     fields("borderScale", borderScale);
     fields("fillCenter", fillCenter);
-    fields("fillMethod", fillMethod);
     fields("fillAmount", fillAmount);
-    fields("fillReversed", fillReversed);
 }
 
 void Image::SetSprite(AssetRef<Sprite> newSprite) {
@@ -102,26 +100,14 @@ void Image::AddFilled(GraphicMesh& mesh, const Rect& area, const Rect& uv) const
     const float amount = Clamp01(fillAmount);
     if (amount == 0) return;
     const Patch whole = Patch::Quad(area, uv);
-    if (amount == 1) {
-        mesh.Add(whole);
-    } else if (fillMethod == FillMethod::Radial360) {
-        // A patch is convex, so each half of the turn has its own.
-        for (const float start : {0.0f, 0.5f}) {
-            if (amount <= start) break;
-            Patch sector = whole;
-            CutAtHand(sector, area, start, fillReversed);
-            if (amount < start + 0.5f) CutAtHand(sector, area, amount - 0.5f, fillReversed);
-            mesh.Add(sector);
-        }
-    } else {
-        const Axis axis = fillMethod == FillMethod::Horizontal ? Horizontal : Vertical;
-        Vector2 min = area.Min();
-        Vector2 max = area.Max();
-        const float empty = area.Size()[axis] * (1 - amount);
-        (fillReversed ? min : max)[axis] += fillReversed ? empty : -empty;
-        Patch part = whole;
-        part.Clip(RectBetween(min, max));
-        mesh.Add(part);
+    if (amount == 1) return mesh.Add(whole);
+    // A patch is convex, so each half of the turn has its own.
+    for (const float start : {0.0f, 0.5f}) {
+        if (amount <= start) break;
+        Patch sector = whole;
+        CutAtHand(sector, area, start);
+        if (amount < start + 0.5f) CutAtHand(sector, area, amount - 0.5f);
+        mesh.Add(sector);
     }
 }
 

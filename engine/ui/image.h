@@ -10,9 +10,8 @@ class Sprite;
 /// Shows a sprite, or a plain rectangle when it has never had one.
 class Image : public Graphic, public ILayoutElement {
 public:
-    /// A sprite with borders is sliced unless the type says otherwise.
+    /// A sprite with borders is sliced unless the type says otherwise. A filled one shows clockwise from the top.
     enum class Type { Sliced = 0, Simple = 1, Filled = 2 };
-    enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
 
     void Describe(Fields& fields) override;
 
@@ -39,9 +38,7 @@ private:
     bool preserveAspect = false;
     float borderScale = 1;
     bool fillCenter = true;
-    FillMethod fillMethod = FillMethod::Radial360;
     float fillAmount = 1;
-    bool fillReversed = false;
 
     bool expectsSprite = false;
 };

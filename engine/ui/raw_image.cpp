@@ -9,7 +9,6 @@ namespace Engine {
 void RawImage::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("texture", texture);
-    fields("uvRect", uvRect);
     fields("preserveAspect", preserveAspect);
 }
 
@@ -18,16 +17,11 @@ void RawImage::SetTexture(AssetRef<Texture> newTexture) {
     SetVerticesDirty();
 }
 
-void RawImage::SetUvRect(const Rect& part) {
-    uvRect = part;
-    SetVerticesDirty();
-}
-
 void RawImage::BuildMesh(GraphicMesh& mesh, const Rect& rect) {
     if (!texture || rect.width <= 0 || rect.height <= 0) return;
     mesh.paint.texture = texture;
     const Vector2 pivot = -rect.Min() / rect.Size();
-    mesh.Add(Patch::Quad(preserveAspect ? FitInside(rect, texture->Size() * uvRect.Size(), pivot) : rect, uvRect));
+    mesh.Add(Patch::Quad(preserveAspect ? FitInside(rect, texture->Size(), pivot) : rect, {0, 0, 1, 1}));
 }
 
 }  // namespace Engine

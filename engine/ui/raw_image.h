@@ -11,15 +11,12 @@ public:
 
     const AssetRef<Texture>& GetTexture() const { return texture; }
     void SetTexture(AssetRef<Texture> newTexture);
-    /// The part that is shown, in fractions of the texture.
-    void SetUvRect(const Rect& part);
 
 protected:
     void BuildMesh(GraphicMesh& mesh, const Rect& rect) override;
 
 private:
     AssetRef<Texture> texture;
-    Rect uvRect{0, 0, 1, 1};
     bool preserveAspect = false;
 };
 

@@ -72,17 +72,8 @@ void Text::SetFont(AssetRef<FontAsset> newFont) {
     Invalidate();
 }
 
-AssetRef<Material> Text::FontMaterial() const {
-    return material || !font ? material : font->GetMaterial();
-}
-
 void Text::SetFontMaterial(AssetRef<Material> newMaterial) {
     material = std::move(newMaterial);
-    SetVerticesDirty();
-}
-
-void Text::SetAlignment(Alignment newAlignment) {
-    alignment = newAlignment;
     SetVerticesDirty();
 }
 

@@ -27,8 +27,7 @@ public:
     const AssetRef<FontAsset>& Font() const { return font; }
     /// An empty font is ignored. One that replaces another brings its own plain material.
     void SetFont(AssetRef<FontAsset> newFont);
-    /// The font's own unless another has been set. Any font material works with any font.
-    AssetRef<Material> FontMaterial() const;
+    /// Any font material works with any font.
     void SetFontMaterial(AssetRef<Material> newMaterial);
 
     /// The height of an em; the largest size when it may shrink.
@@ -39,8 +38,6 @@ public:
     void SetLineSpacing(float spacing) { Set(lineSpacing, spacing); }
     float CharacterSpacing() const { return characterSpacing; }
     void SetCharacterSpacing(float spacing) { Set(characterSpacing, spacing); }
-    Alignment GetAlignment() const { return alignment; }
-    void SetAlignment(Alignment newAlignment);
 
     /// The width on lines no longer than `maxWidth`, and the height at the rectangle's width, both at full size.
     float PreferredSize(Axis axis) override;

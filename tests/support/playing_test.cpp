@@ -3,10 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/physics/collider.h"
-#include "engine/xr/head_tracker.h"
 #include "game/core/pause_manager.h"
 #include "game/core/scenes/game_scene_manager.h"
-#include "game/devices/xr/xr_camera_controller.h"
 #include "game/playing/pause/pause_menu_window.h"
 
 using namespace Engine;
@@ -35,28 +33,14 @@ void PlayingTest::ChangeField(int sceneNo) {
     ASSERT_TRUE(StepUntil([&] { return *isDone; }, 10));
 }
 
-void PlayingTest::TurnHead(float yaw, float pitch) {
-    const Vector3 now = ThePlayer()->MainCameraRoot()->LocalEulerAngles();
-    const Vector2 rightAndUp(DeltaAngle(now.y, yaw), -DeltaAngle(now.x, pitch));
-    const bool isSwipe = Options().PlayMode() == PlayMode::Swipe;
-    const float degreesPerPixel = isSwipe ? -EngineLibrary::XR::XRCameraController::velocity
-                                          : HeadTracker::DegreesPerScreenHeight / static_cast<float>(Screen::Height());
-    const MouseButton button = isSwipe ? MouseButton::Left : MouseButton::Right;
-
-    const Vector2 start = Screen::Size() / 2.0f;
-    host.MoveMouse(start);
-    host.SetMouseButton(button, true);
+void PlayingTest::Turn(const Autoplay::HeadTurn& turn) {
+    host.MoveMouse(turn.from);
+    host.SetMouseButton(turn.button, true);
     Step();
-    host.MoveMouse(start + rightAndUp / degreesPerPixel);
+    host.MoveMouse(turn.to);
     Step();
-    host.SetMouseButton(button, false);
+    host.SetMouseButton(turn.button, false);
     Step();
-}
-
-void PlayingTest::LookAt(Vector3 point) {
-    const Transform& head = *ThePlayer()->MainCameraRoot();
-    const Vector3 angles = EulerAngles(LookRotation(head.Parent()->InverseTransformDirection(point - head.Position())));
-    TurnHead(angles.y, angles.x);
 }
 
 void PlayingTest::LookAt(std::string_view objectName) {

@@ -4,6 +4,7 @@
 #include "game/playing/player/player_controller.h"
 #include "game/playing/playing_scene_controller.h"
 #include "tests/support/game_test.h"
+#include "tools/autoplay/head_turn.h"
 
 /// The real playing scene and player, on fields that the test gives as text.
 ///
@@ -30,8 +31,8 @@ protected:
 
     /// Turns the head with the mouse, or swipes in the swipe mode. The angles are the head's own; positive pitch looks
     /// down. It takes three frames.
-    void TurnHead(float yaw, float pitch);
-    void LookAt(Engine::Vector3 point);
+    void TurnHead(float yaw, float pitch) { Turn(Autoplay::HeadTurn::To(yaw, pitch)); }
+    void LookAt(Engine::Vector3 point) { Turn(Autoplay::HeadTurn::Towards(point)); }
     /// At the middle of the object's collider, or at its origin when it has none.
     void LookAt(std::string_view objectName);
     /// At the sky.
@@ -59,4 +60,7 @@ protected:
     static Engine::Ref<T> Find(std::string_view name) {
         return Find(name)->GetComponent<T>();
     }
+
+private:
+    void Turn(const Autoplay::HeadTurn& turn);
 };

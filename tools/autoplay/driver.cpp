@@ -8,11 +8,9 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/xr/head_tracker.h"
 #include "game/core/fade/fade_manager.h"
 #include "game/core/pause_manager.h"
 #include "game/core/scenes/game_scene_manager.h"
-#include "game/devices/xr/xr_camera_controller.h"
 #include "game/devices/xr_touch_input_module.h"
 #include "game/gaze/reticle_pointer.h"
 #include "game/menus/list_select_window.h"
@@ -147,20 +145,15 @@ void Driver::Press(std::string_view call) {
 }
 
 void Driver::TurnHead(float yaw, float pitch, float degreesPerSecond) {
-    const Vector3 now = PlayerController::Instance()->MainCameraRoot()->LocalEulerAngles();
-    const Vector2 rightAndUp(DeltaAngle(now.y, yaw), -DeltaAngle(now.x, pitch));
-    const bool isSwipe = ParameterManager::Instance().GetPlayMode() == PlayMode::Swipe;
-    const float degreesPerPixel = isSwipe ? -EngineLibrary::XR::XRCameraController::velocity
-                                          : HeadTracker::DegreesPerScreenHeight / Screen::Size().y;
-    const Vector2 middle = Screen::Size() / 2.0f;
-    Drag(isSwipe ? MouseButton::Left : MouseButton::Right, middle, middle + rightAndUp / degreesPerPixel,
-         glm::length(rightAndUp) / degreesPerSecond);
+    Turn(HeadTurn::To(yaw, pitch), degreesPerSecond);
 }
 
 void Driver::LookAt(Vector3 point) {
-    const Transform& head = *PlayerController::Instance()->MainCameraRoot();
-    const Vector3 angles = EulerAngles(LookRotation(head.Parent()->InverseTransformDirection(point - head.Position())));
-    TurnHead(angles.y, angles.x);
+    Turn(HeadTurn::Towards(point), UsualHeadSpeed);
+}
+
+void Driver::Turn(const HeadTurn& turn, float degreesPerSecond) {
+    Drag(turn.button, turn.from, turn.to, turn.degrees / degreesPerSecond);
 }
 
 void Driver::Shot(std::string_view name) {

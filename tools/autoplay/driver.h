@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "game/core/game_define.h"
 #include "game/core/parameters/parameter_manager.h"
+#include "tools/autoplay/head_turn.h"
 
 namespace Autoplay {
 
@@ -41,6 +42,8 @@ public:
 /// but acts only by touch, back key and head turn. Every operation that steps the game may throw Failure.
 class Driver {
 public:
+    static constexpr float UsualHeadSpeed = 240;  ///< Degrees a second.
+
     explicit Driver(Settings settings);
 
     const Settings& GetSettings() const { return settings; }
@@ -70,7 +73,7 @@ public:
     void Press(std::string_view call);
 
     /// Turns the head, or swipes in the swipe mode, to these angles of the player's own. Positive pitch looks down.
-    void TurnHead(float yaw, float pitch, float degreesPerSecond = 240);
+    void TurnHead(float yaw, float pitch, float degreesPerSecond = UsualHeadSpeed);
     void LookAt(Engine::Vector3 point);
 
     /// Writes a numbered PNG when shots are wanted. The driver also takes one whenever the texts on screen change.
@@ -89,6 +92,7 @@ public:
 
 private:
     static Engine::TestHost& Prepare(Engine::TestHost& host, const Settings& settings);
+    void Turn(const HeadTurn& turn, float degreesPerSecond);
     void ShootNewScreen();
 
     Settings settings;

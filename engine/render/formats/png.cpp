@@ -8,11 +8,6 @@
 #include "engine/base/node.h"
 
 namespace Engine {
-namespace {
-
-constexpr int LargestSide = 8192;
-
-}  // namespace
 
 Bitmap DecodePng(std::string_view bytes, const std::string& fileName) {
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
@@ -21,7 +16,7 @@ Bitmap DecodePng(std::string_view bytes, const std::string& fileName) {
     int stored = 0;
     if (!stbi_info_from_memory(data, size, &bitmap.width, &bitmap.height, &stored))
         throw ContentError(fileName + ": not a picture");
-    if (std::max(bitmap.width, bitmap.height) > LargestSide)
+    if (std::max(bitmap.width, bitmap.height) > Bitmap::LargestSide)
         throw ContentError(fileName + ": the picture is too large");
     bitmap.channels = stored == 1 ? 1 : 4;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(

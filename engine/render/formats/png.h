@@ -9,6 +9,8 @@ namespace Engine {
 
 /// A picture in memory, bottom row first.
 struct Bitmap {
+    static constexpr int LargestSide = 8192;
+
     int width = 0;
     int height = 0;
     int channels = 4;  ///< 1 (grey) or 4.

@@ -30,6 +30,8 @@ uniform vec4 uLightmapScaleOffset;
 uniform sampler2D uLightmap;  // half the baked light, so that it can brighten too; alpha is the shadow mask
 
 float Saturate(float value) { return clamp(value, 0.0, 1.0); }
+// A soft step from `at` over `width`, which is negative for a step down.
+float Edge(float value, float at, float width) { return Saturate((value - at) * (1.0 / width)); }
 
 vec3 Ambient(vec3 normal) {
     return uAmbientEquator.rgb + (uAmbientSky.rgb - uAmbientEquator.rgb) * max(normal.y, 0.0) +

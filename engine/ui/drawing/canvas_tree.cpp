@@ -91,7 +91,7 @@ CanvasTree::Look CanvasTree::Observe(const Element& element, bool isOnScreen) co
         look.isInFront |= element.canvas->DrawInFront();
     }
     if (element.group) {
-        look.alpha = (element.group->IgnoreParentGroups() ? 1 : look.alpha) * Clamp01(element.group->Alpha());
+        look.alpha *= Clamp01(element.group->Alpha());
     }
     if (element.mask) look.maskArea = element.mask->GetRect();
     if (element.graphic) {
@@ -148,13 +148,9 @@ void CanvasTree::Raycast(GraphicRaycaster& raycaster, const Ray& ray, Vector2 sc
 }
 
 bool CanvasTree::AdmitsRay(int index, const Ray& ray) const {
-    bool heedsGroups = true;
     for (int i = index; i != None; i = elements[i].parent) {
         const Element& element = elements[i];
-        if (element.group && heedsGroups) {
-            if (!element.group->BlocksRaycasts()) return false;
-            heedsGroups = !element.group->IgnoreParentGroups();
-        }
+        if (element.group && !element.group->BlocksRaycasts()) return false;
         if (element.mask && i != index) {
             const std::optional<Vector2> point = element.mask->Intersect(ray);
             if (!point || !element.mask->GetRect().Contains(*point)) return false;

@@ -19,7 +19,6 @@ public:
     /// first.
     void RaycastAll(PointerEventData& data, std::vector<RaycastResult>& results);
 
-    const Ref<BaseInputModule>& CurrentInputModule() const { return currentModule; }
     bool IsPointerOverGameObject(int pointerId) const;
     int PixelDragThreshold() const { return pixelDragThreshold; }
 

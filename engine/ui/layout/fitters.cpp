@@ -19,11 +19,6 @@ void AspectRatioFitter::Describe(Fields& fields) {
     fields("aspectRatio", aspectRatio);
 }
 
-void AspectRatioFitter::SetAspectRatio(float ratio) {
-    aspectRatio = ratio;
-    SetDirty();
-}
-
 void AspectRatioFitter::ApplyLayout(RectTransform& rect, Axis axis) {
     if (aspectRatio <= 0) return;
     if (aspectMode == AspectMode::WidthControlsHeight) {

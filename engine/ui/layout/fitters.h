@@ -24,8 +24,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Width over height.
-    void SetAspectRatio(float ratio);
     void ApplyLayout(RectTransform& rect, Axis axis) override;
 
 private:

@@ -30,11 +30,6 @@ void LayoutGroup::Describe(Fields& fields) {
     fields("childScaleHeight", childScaleHeight);
 }
 
-void LayoutGroup::SetSpacing(float newSpacing) {
-    spacing = newSpacing;
-    SetDirty();
-}
-
 void LayoutGroup::SetChildScaleHeight(bool counts) {
     childScaleHeight = counts;
     SetDirty();

@@ -14,9 +14,7 @@ public:
     void Describe(Fields& fields) override;
 
     float Spacing() const { return spacing; }
-    void SetSpacing(float newSpacing);
     /// Whether a child's scale counts towards the height it takes.
-    bool ChildScaleHeight() const { return childScaleHeight; }
     void SetChildScaleHeight(bool counts);
 
     float PreferredSize(Axis axis) override;

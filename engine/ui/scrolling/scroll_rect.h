@@ -22,7 +22,6 @@ public:
     void SetContent(const Ref<RectTransform>& newContent) { content = newContent; }
     /// Its own rectangle unless another is authored.
     Ref<RectTransform> Viewport() const;
-    const Ref<Scrollbar>& VerticalScrollbar() const { return verticalScrollbar; }
 
     /// 1 at the top and 0 at the bottom; 1 while everything fits.
     float VerticalNormalizedPosition() const;

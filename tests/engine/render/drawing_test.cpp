@@ -232,6 +232,7 @@ TEST_F(DrawingTest, BrokenFilesFailWithOneLineNamingThem) {
         {"Cut.png", png.substr(0, png.size() / 2)},
         {"Wrong.glb", png},
         {"Short.glsl", "#pragma name A\n#ifdef VERTEX\nvoid main() {"},
+        {"Huge.yaml", "type: RenderTexture\nwidth: 99999"},
         {"Misspelt.yaml", "type: Material\nshader: Shaders/Unlit\nproperties: {_Colour: 1}"},
     };
     for (const auto& [name, bytes] : files) {
