@@ -22,9 +22,6 @@ endfunction()
 
 # A program whose main() is in `folder`.
 function(qesta_program target folder)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/main.cpp)
-    add_executable(${target} ${folder}/main.cpp)
-    target_link_libraries(${target} PRIVATE ${ARGN})
-  endif()
-  file(GLOB ignored CONFIGURE_DEPENDS ${folder}/main.cpp)
+  add_executable(${target} ${folder}/main.cpp)
+  target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()

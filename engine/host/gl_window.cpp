@@ -11,6 +11,8 @@ GlWindow::GlWindow(Kind kind, const std::string& title, glm::ivec2 size) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // SDL would otherwise switch off the effects of the whole desktop for as long as the window is open.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
     // With no display SDL falls back on drawing off screen, where a player would wait for a window for ever.
     if (kind == Kind::Desktop && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&

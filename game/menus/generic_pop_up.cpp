@@ -25,10 +25,6 @@ struct PopUpTemplate {
     AssetRef<Template> popupPrefab;
 };
 
-bool IsShown(const Ref<UIButtonComponent>& button) {
-    return button && button->GetGameObject()->ActiveSelf();
-}
-
 void SetLocalX(const Ref<UIButtonComponent>& button, float x) {
     Vector3 position = button->GetTransform()->LocalPosition();
     position.x = x;

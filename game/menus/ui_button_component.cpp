@@ -16,11 +16,11 @@ constexpr std::array NeighbourFields{"upButton", "downButton", "leftButton", "ri
 constexpr std::array PatternFields{"upButtonPatternList", "downButtonPatternList", "leftButtonPatternList",
                                    "rightButtonPatternList"};
 
+}  // namespace
+
 bool IsShown(const Ref<UIButtonComponent>& button) {
     return button && button->GetGameObject()->ActiveSelf();
 }
-
-}  // namespace
 
 void UIButtonComponent::SelectAndActionUpDown::Describe(Fields& fields) {
     fields("upActionButton", upActionButton);
@@ -105,7 +105,8 @@ void UIButtonComponent::Paint(Color color) {
 
 void UIButtonComponent::Initialize() {
     isInitialized = true;
-    for (const InputDirType direction : {InputDirType::Up, InputDirType::Down, InputDirType::Left, InputDirType::Right}) {
+    for (const InputDirType direction :
+         {InputDirType::Up, InputDirType::Down, InputDirType::Left, InputDirType::Right}) {
         if (const ButtonRef& action = ActionButton(direction)) action->isInitialized = true;
     }
     animCoroutineCount = 0;

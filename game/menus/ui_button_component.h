@@ -165,4 +165,7 @@ private:
     int animCoroutineCount = 0;  ///< Pushed routines under way; an older one gives way to a newer.
 };
 
+/// Whether there is such a button and its own object is active.
+bool IsShown(const Engine::Ref<UIButtonComponent>& button);
+
 }  // namespace Common

@@ -18,7 +18,7 @@ std::vector<Baker> AllBakers() {
     return {
         {.name = "scenery", .plan = PlanScenery, .code = {"scenery/", "models/", "pictures/picture."}},
         {.name = "music", .plan = PlanMusic, .code = {"sound/music", "sound/signal"}},
-        {.name = "fonts", .plan = PlanFonts, .code = {"fonts/", "pictures/shelf_packer"}},
+        {.name = "fonts", .plan = PlanFonts, .code = {"fonts/", "pictures/shelf_packer", "text/yaml_text"}},
         {.name = "pictures", .plan = PlanPictures, .code = {"pictures/"}},
         {.name = "models", .plan = PlanModels, .code = {"models/"}},
         {.name = "effects", .plan = PlanEffects, .code = {"sound/"}},

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "engine/assets/assets.h"
-#include "engine/assets/inspection.h"
+#include "engine/assets/template.h"
 #include "engine/assets/type_registry.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
@@ -16,6 +16,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/scene/application.h"
+#include "engine/scene/world.h"
 #include "engine/ui/font_asset.h"
 #include "game/types.h"
 
@@ -92,10 +93,8 @@ void Use(const std::string& path, Application& application, TestHost& host) {
 }
 
 /// False when a refused file is not named by exactly one line.
-bool Try(const fs::path& name, std::string bytes, TestHost& host) {
-    Application application(host);
-    Corvalen::RegisterGameTypes(RunWide<TypeRegistry>());
-    Assets::Mount(InstallFolder() / "assets");
+bool Try(const fs::path& name, std::string bytes, Application& application, TestHost& host) {
+    TakeErrors();
     Assets::AddFile(name, std::move(bytes));
     const std::string path = fs::path(name).replace_extension();
     if (Assets::Load<Asset>(path)) {
@@ -126,6 +125,9 @@ int main(int count, char** arguments) {
     host.frameTime = 0.3f;
     host.hasSoundDevice = true;
     host.EnableGraphics();
+    Application application(host);
+    Corvalen::RegisterGameTypes(RunWide<TypeRegistry>());
+    Assets::Mount(folder);
     const int first = std::stoi(arguments[2]);
     for (int seed = first; seed < first + std::stoi(arguments[3]); ++seed) {
         Damager damager(seed, allFiles);
@@ -133,6 +135,10 @@ int main(int count, char** arguments) {
         const fs::path name = file.lexically_relative(folder);
         fmt::print(stderr, "seed {}: {}\n", seed, name.native());
         alarm(SecondsForOneCase);
-        if (!Try(name, damager.Damage(ReadWholeFile(file).value()), host)) return 1;
+        const std::string whole = ReadWholeFile(file).value();
+        if (!Try(name, damager.Damage(whole), application, host)) return 1;
+        RunWide<World>().Clear(true);
+        Assets::UnloadUnused();
+        Assets::AddFile(name, whole);
     }
 }

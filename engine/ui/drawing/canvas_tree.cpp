@@ -90,9 +90,7 @@ CanvasTree::Look CanvasTree::Observe(const Element& element, bool isOnScreen) co
         if (element.canvas->OverrideSorting()) look.sorter = element.canvas;
         look.isInFront |= element.canvas->DrawInFront();
     }
-    if (element.group) {
-        look.alpha *= Clamp01(element.group->Alpha());
-    }
+    if (element.group) look.alpha *= Clamp01(element.group->Alpha());
     if (element.mask) look.maskArea = element.mask->GetRect();
     if (element.graphic) {
         const Color color = element.graphic->GetColor() * element.graphic->Tint();

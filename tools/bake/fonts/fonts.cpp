@@ -10,6 +10,7 @@
 #include "tools/bake/frame/files.h"
 #include "tools/bake/frame/plan.h"
 #include "tools/bake/text/text_table.h"
+#include "tools/bake/text/yaml_text.h"
 
 namespace Bake {
 namespace {
@@ -76,19 +77,6 @@ std::set<char32_t> NeededCharacters(const Node& settings, std::size_t language, 
     }
     if (const Node* characters = settings.Find("characters")) add(characters->AsString());
     return needed;
-}
-
-std::string FlowYaml(const Node& node) {
-    std::vector<std::string> parts;
-    if (node.IsList()) {
-        for (const Node& item : node.Items()) parts.push_back(FlowYaml(item));
-        return fmt::format("[{}]", fmt::join(parts, ", "));
-    }
-    if (node.IsMap()) {
-        for (const auto& [key, value] : node.Entries()) parts.push_back(key + ": " + FlowYaml(value));
-        return fmt::format("{{{}}}", fmt::join(parts, ", "));
-    }
-    return fmt::format("\"{}\"", node.AsString());
 }
 
 void PlanFont(Plan& plan, const std::string& path) {

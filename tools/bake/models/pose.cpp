@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/bake/models/vectors.h"
+
 namespace Bake::Models {
 namespace {
-
-vec3 SquareTo(vec3 axis, vec3 wish) {
-    for (vec3 candidate : {wish, vec3(0, 1, 0)}) {
-        const vec3 square = candidate - axis * glm::dot(axis, candidate);
-        if (glm::length(square) > 1e-4f) return glm::normalize(square);
-    }
-    return {0, 0, 1};
-}
 
 /// A skeleton being posed.
 class Figure {

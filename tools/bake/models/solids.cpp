@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "tools/bake/models/spline.h"
+#include "tools/bake/models/vectors.h"
 
 namespace Bake::Models {
 namespace {
@@ -47,14 +48,6 @@ vec3 Heading(const std::vector<Ring>& sections, int index) {
     return glm::length(sum) > 1e-4f ? glm::normalize(sum) : vec3(0, 1, 0);
 }
 
-vec3 SquareTo(vec3 heading, vec3 wish) {
-    for (vec3 candidate : {wish, vec3(0, 1, 0)}) {
-        const vec3 square = candidate - heading * glm::dot(candidate, heading);
-        if (glm::length(square) > 1e-3f) return glm::normalize(square);
-    }
-    return {0, 0, 1};
-}
-
 /// A point of the unit section, as (side, front).
 vec2 SectionPoint(const Loft& loft, int side, float twist) {
     const bool closed = loft.arc.y - loft.arc.x >= 360;
@@ -63,10 +56,6 @@ vec2 SectionPoint(const Loft& loft, int side, float twist) {
     const vec2 round(std::sin(angle), std::cos(angle));
     const vec2 powers = glm::pow(glm::abs(round), vec2(loft.squareness));
     return round * std::pow(powers.x + powers.y, -1 / loft.squareness) * (side % 2 ? 1 - loft.ribs : 1);
-}
-
-float Cross(vec2 a, vec2 b) {
-    return a.x * b.y - a.y * b.x;
 }
 
 /// Cuts an anticlockwise outline into triangles, one ear at a time.

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "tools/bake/models/vectors.h"
+
 namespace Bake::Scenery {
 namespace {
 
 using glm::ivec2;
+using Models::Cross;
 
 /// Within about this distance of the origin the ground's texels are at their finest.
 constexpr float FineRadius = 5;
@@ -24,10 +27,6 @@ vec2 GroundCoordinate(vec3 position, const Terrain& terrain, int width) {
     const float distance = std::max(glm::length(OnMap(position)), 1e-6f);
     const float share = std::asinh(distance / FineRadius) / std::asinh(terrain.Radius() / FineRadius);
     return (OnMap(position) / distance * (share * 0.495f) + 0.5f) * static_cast<float>(width);
-}
-
-float Cross(vec2 a, vec2 b) {
-    return a.x * b.y - a.y * b.x;
 }
 
 Texel Blend(const Triangle& triangle, vec2 weights) {
