@@ -29,6 +29,7 @@ public:
     /// Runs the routine's first step inside the call. The routine ends with this component or when its object is
     /// deactivated, but not when the component is disabled. On an inactive object nothing runs.
     RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle) { handle.Stop(); }
     void StopAllCoroutines() { ++routineGeneration; }
 
     // The object's lookups; see GameObject.

@@ -109,11 +109,6 @@ bool Transform::IsChildOf(const Ref<Transform>& ancestor) const {
     return ancestor == this || (parent && parent->IsChildOf(ancestor));
 }
 
-int Transform::SiblingIndex() const {
-    if (!parent) return 0;
-    return static_cast<int>(std::ranges::find(parent->children, this, &Ref<Transform>::Get) - parent->children.begin());
-}
-
 Ref<Transform> Transform::Find(std::string_view path) {
     if (path.empty()) return this;
     const std::size_t slash = path.find('/');

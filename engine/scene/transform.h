@@ -59,7 +59,6 @@ public:
     const std::vector<Ref<Transform>>& Children() const { return children; }
     int ChildCount() const { return static_cast<int>(children.size()); }
     Ref<Transform> GetChild(int index) const { return children.at(index); }
-    int SiblingIndex() const;
 
     /// The child at a path of names, such as "Head/Hair"; "" is this transform.
     Ref<Transform> Find(std::string_view path);
