@@ -11,6 +11,8 @@ namespace {
 constexpr float Tolerance = 0.002f;
 /// A line ends early for the sake of a phrase only when it is at least this full.
 constexpr float LeastFill = 0.6f;
+/// Two lines part between clauses when the shorter is then at least this much of the longer.
+constexpr float LeastClauseShare = 0.4f;
 
 bool IsHangul(char32_t code) {
     return (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0x3131 && code <= 0x318E);
@@ -43,6 +45,10 @@ bool StaysTogether(char32_t before, char32_t after) {
 bool EndsPhrase(char32_t before, char32_t after) {
     return IsSpace(before) || std::u32string_view(U"、。，！？：；…").find(before) != std::u32string_view::npos ||
            (IsHiragana(before) && !IsHiragana(after));
+}
+
+bool EndsClause(char32_t code) {
+    return std::u32string_view(U".,!?:;、。，！？：；…").find(code) != std::u32string_view::npos;
 }
 
 }  // namespace
@@ -106,18 +112,19 @@ bool TextLayout::WrapParagraph(std::size_t begin, std::size_t end, float width) 
             const bool keepsPhrase = lastPhrase > begin && Measure(begin, lastPhrase) >= width * LeastFill;
             const std::size_t lineEnd = keepsPhrase ? lastPhrase : canBreak ? lastBreak : i;
             isWhole &= canBreak;
-            AddLine(begin, lineEnd);
+            lines.push_back(MakeLine(begin, lineEnd));
             begin = lineEnd;
         }
         if (character.canBreakAfter) lastBreak = i + 1;
         if (character.canBreakAfter && character.endsPhrase) lastPhrase = i + 1;
     }
-    AddLine(begin, end);
+    lines.push_back(MakeLine(begin, end));
     return isWhole;
 }
 
 void TextLayout::Balance(std::size_t begin, std::size_t end, std::size_t firstLine, float width) {
     const std::size_t count = lines.size();
+    if (count == firstLine + 2 && PartBetweenClauses(begin, end, width)) return;
     const auto rewrap = [&](float narrower) {
         lines.resize(firstLine);
         return WrapParagraph(begin, end, narrower) && lines.size() == count;
@@ -135,6 +142,24 @@ void TextLayout::Balance(std::size_t begin, std::size_t end, std::size_t firstLi
         (isGood ? wideEnough : tooNarrow) = middle;
     }
     rewrap(wideEnough);
+}
+
+bool TextLayout::PartBetweenClauses(std::size_t begin, std::size_t end, float width) {
+    std::size_t best = 0;
+    float bestShare = LeastClauseShare;
+    for (std::size_t next = begin + 1; next < end; ++next) {
+        if (!characters[next - 1].canBreakAfter) continue;
+        const Line first = MakeLine(begin, next);
+        if (first.end == begin || !EndsClause(codes[first.end - 1])) continue;
+        const auto [shorter, longer] = std::minmax({first.width, MakeLine(next, end).width});
+        if (longer > width + Tolerance || shorter <= longer * bestShare) continue;
+        best = next;
+        bestShare = shorter / longer;
+    }
+    if (best == 0) return false;
+    lines[lines.size() - 2] = MakeLine(begin, best);
+    lines.back() = MakeLine(best, end);
+    return true;
 }
 
 int TextLayout::CountPhraseBreaks(std::size_t firstLine) const {
@@ -157,9 +182,9 @@ float TextLayout::Measure(std::size_t begin, std::size_t end) const {
     return end > begin ? characters[end - 1].x + characters[end - 1].width - characters[begin].x : 0;
 }
 
-void TextLayout::AddLine(std::size_t begin, std::size_t end) {
+TextLayout::Line TextLayout::MakeLine(std::size_t begin, std::size_t end) const {
     while (end > begin && characters[end - 1].isSpace) --end;
-    lines.push_back({begin, end, Measure(begin, end)});
+    return {begin, end, Measure(begin, end)};
 }
 
 }  // namespace Engine

@@ -49,9 +49,12 @@ private:
     /// False when it had to split a word.
     bool WrapParagraph(std::size_t begin, std::size_t end, float width);
     void Balance(std::size_t begin, std::size_t end, std::size_t firstLine, float width);
+    /// Moves the break between the last two lines; false when no clause ends at a good place.
+    bool PartBetweenClauses(std::size_t begin, std::size_t end, float width);
     int CountPhraseBreaks(std::size_t firstLine) const;
     float Measure(std::size_t begin, std::size_t end) const;
-    void AddLine(std::size_t begin, std::size_t end);
+    /// Without its trailing spaces.
+    Line MakeLine(std::size_t begin, std::size_t end) const;
 
     std::u32string codes;
     std::u32string missing;

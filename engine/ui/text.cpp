@@ -99,12 +99,16 @@ float Text::WrapWidth(float areaWidth, float size) const {
     return wrap && areaWidth > 0 ? areaWidth / size : Unlimited;
 }
 
+bool Text::IsBalanced() const {
+    return AlignmentPoint(alignment).x == 0.5f || maxWidth > 0;
+}
+
 float Text::PreferredSize(Axis axis) {
     if (!CanShow()) return 0;
     Shape();
-    // Centred lines are drawn balanced, and a plate behind them should be no wider than they then are.
+    // A plate behind balanced lines should be no wider than they are.
     layout.Wrap(WrapWidth(axis == Horizontal ? maxWidth : GetRectTransform()->Size().x, fontSize),
-                axis == Horizontal && AlignmentPoint(alignment).x == 0.5f);
+                axis == Horizontal && IsBalanced());
     return (axis == Horizontal ? layout.Width() : layout.Height(LineAdvance())) * fontSize;
 }
 
@@ -167,7 +171,7 @@ void Text::BuildMesh(GraphicMesh& mesh, const Rect& rect) {
     const Typeface& face = font->Face();
     const Vector2 align = AlignmentPoint(alignment);
     const float size = Arrange(rect.Size());
-    if (align.x == 0.5f) layout.Wrap(WrapWidth(rect.width, size), true);
+    if (IsBalanced()) layout.Wrap(WrapWidth(rect.width, size), true);
 
     mesh.paint = {
         .texture = font->Atlas(), .isDistanceField = true, .isInFront = material && !material->State().depthTest};

@@ -61,6 +61,7 @@ private:
     /// The room for a line, in ems.
     float WrapWidth(float areaWidth, float size) const;
     float LineAdvance() const;
+    bool IsBalanced() const;
     /// Breaks the lines for one size and tells whether they fit.
     bool Fits(Vector2 area, float size);
     /// Breaks the lines at the largest size that fits, and returns it.

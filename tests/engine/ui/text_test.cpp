@@ -36,6 +36,8 @@ TEST(LineBreaking, FollowsEachLanguagesRules) {
         {"en", "one\n\ntwo ", 9, {"one", "", "two"}},
         {"en", "marshmallow", 5, {"marsh", "mallo", "w"}},
         {"en", "we sat by the fire", 14, {"we sat by", "the fire"}, true},
+        {"en", "Look, a boat. It is his own fleet", 22, {"Look, a boat.", "It is his own fleet"}, true},
+        {"ja", "なにその空！うらやましすぎる。", 13, {"なにその空！", "うらやましすぎる。"}, true},
         {"fr", "Tu viens ici ?", 13, {"Tu viens", "ici ?"}},
         {"fr", "dans l’eau", 8, {"dans", "l’eau"}},
         {"fr", "dit « oui »", 8, {"dit", "« oui »"}},

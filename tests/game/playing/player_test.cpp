@@ -127,6 +127,17 @@ TEST_F(ThePlayerRig, TheHeadIsDrawnOnlyForThePhonesCamera) {
     EXPECT_TRUE(Find("HeadShadow")->ActiveSelf());
 }
 
+TEST_F(ThePlayerRig, AStandingBodyHoldsOutNoEmptyHand) {
+    Enter("with: {body: Stand}");
+    ThePlayer()->SetEnableUICamera(true);
+    Step(30);
+    ASSERT_FALSE(IsPhoneShown());
+    EXPECT_TRUE(IsPose("Stand_Camera_Up_loop"));
+    Body()->SetActivePhoneModel(true);
+    Step(30);
+    EXPECT_TRUE(IsPose("Stand_Camera_loop"));
+}
+
 TEST_F(ThePlayerRig, OnlyASittingBodyReachesForThePhoneAndNotByTheShore) {
     Enter("with: {body: Sit}");
     Body()->SetPhonePickupAnimation(PlayerModelType::Sit);
