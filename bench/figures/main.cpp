@@ -21,7 +21,9 @@ constexpr Measurement Measurements[] = {{"startup", MeasureStartup}, {"scaling",
 
 int main(int count, char** values) {
     const std::vector<std::string_view> wanted(values + 1, values + count);
-    const auto isKnown = [](std::string_view name) { return std::ranges::count(Measurements, name, &Measurement::name); };
+    const auto isKnown = [](std::string_view name) {
+        return std::ranges::count(Measurements, name, &Measurement::name);
+    };
     if (!std::ranges::all_of(wanted, isKnown)) {
         Note("usage: qesta-bench [startup] [scaling] [frame] [stereo] [tour] [days]");
         return 2;

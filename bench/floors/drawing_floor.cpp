@@ -34,7 +34,8 @@ void main() { color = texture(picture, uv); })";
 
 void UseProgram() {
     const GLuint program = glCreateProgram();
-    for (const auto& [stage, source] : {std::pair(GL_VERTEX_SHADER, VertexShader), {GL_FRAGMENT_SHADER, FragmentShader}}) {
+    for (const auto& [stage, source] :
+         {std::pair(GL_VERTEX_SHADER, VertexShader), {GL_FRAGMENT_SHADER, FragmentShader}}) {
         const GLuint shader = glCreateShader(stage);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -59,7 +60,8 @@ void BindGrid() {
         for (int column = 0; column <= Columns; ++column) {
             corners.insert(corners.end(), {static_cast<float>(column) / Columns, static_cast<float>(row) / Rows});
             const GLuint low = row * (Columns + 1) + column, high = low + Columns + 1;
-            if (row < Rows && column < Columns) indices.insert(indices.end(), {low, low + 1, high, high, low + 1, high + 1});
+            if (row < Rows && column < Columns)
+                indices.insert(indices.end(), {low, low + 1, high, high, low + 1, high + 1});
         }
     }
     BindBuffer(GL_ARRAY_BUFFER, corners);
@@ -110,7 +112,8 @@ int main() {
     for (char request; read(STDIN_FILENO, &request, 1) == 1;) {
         const auto start = std::chrono::steady_clock::now();
         DrawFrame(target);
-        const double taken = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double taken =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (const GLenum error = glGetError()) {
             std::fprintf(stderr, "the drawing floor met the GL error 0x%x\n", error);
             return 1;

@@ -190,7 +190,9 @@ void ReticlePointer::SetCameraFocusActive(bool enable) {
     if (const auto camera = CameraMode()) camera->SetFocusActive(enable);
 }
 
-AssetRef<Sprite> ReticlePointer::GetIcon(Icon type) const { return reticleIconAtlas->GetSprite(IconName(type)); }
+AssetRef<Sprite> ReticlePointer::GetIcon(Icon type) const {
+    return reticleIconAtlas->GetSprite(IconName(type));
+}
 
 void ReticlePointer::SetEnableReticleTransparent(bool isTransparent) {
     if (!isViewAlwaysReticlePointer) reticle->SetColor(Color::White.WithAlpha(isTransparent ? 0 : 1));

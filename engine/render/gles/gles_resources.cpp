@@ -8,7 +8,8 @@
 namespace Engine::Gpu {
 namespace {
 
-/// A camera's picture is opaque wherever it is shown. The window has no alpha either, so samples merge straight into it.
+/// A camera's picture is opaque wherever it is shown. The window has no alpha either, so samples merge straight
+/// into it.
 constexpr GLenum TargetColor = GL_RGB8;
 
 /// Puts the bound framebuffers back, for work that may happen in the middle of a pass.

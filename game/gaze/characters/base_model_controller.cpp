@@ -22,7 +22,9 @@ void BaseModelController::ChangeAnimation(const std::string& stateName, int laye
     animator->Play(stateName, layer);
 }
 
-void BaseModelController::StopAnimation() { animator->SetEnabled(false); }
+void BaseModelController::StopAnimation() {
+    animator->SetEnabled(false);
+}
 
 int BaseModelController::SecondStateHash() const {
     return animator->GetInteger(SecondStateRegisterBehaviour::SecondStateHashParameterKey);

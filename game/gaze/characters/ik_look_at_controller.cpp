@@ -21,7 +21,9 @@ void IKLookAtController::Describe(Fields& fields) {
     fields("clampWeight", clampWeight);
 }
 
-void IKLookAtController::Awake() { animator = GetComponent<Animator>(); }
+void IKLookAtController::Awake() {
+    animator = GetComponent<Animator>();
+}
 
 void IKLookAtController::SetLookAtTarget(const Ref<Transform>& target) {
     targetTransform = target;

@@ -18,7 +18,9 @@ void EaseEye(Vector2& eased, Vector2 next) {
     eased += gap * (1 - LookPlayerComponent::MoveInterpolation);
 }
 
-void Turn(Transform& eye, Vector2 angles) { eye.SetLocalEulerAngles({angles, eye.LocalEulerAngles().z}); }
+void Turn(Transform& eye, Vector2 angles) {
+    eye.SetLocalEulerAngles({angles, eye.LocalEulerAngles().z});
+}
 
 }  // namespace
 

@@ -8,7 +8,9 @@ namespace Corvalen::ModelController {
 
 using namespace Engine;
 
-void ModelAudioController::Describe(Fields& fields) { fields("audioOutputTransform", audioOutputTransform); }
+void ModelAudioController::Describe(Fields& fields) {
+    fields("audioOutputTransform", audioOutputTransform);
+}
 
 void ModelAudioController::Awake() {
     audioSource = GetComponent<AudioSource>();

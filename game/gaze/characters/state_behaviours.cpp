@@ -28,7 +28,9 @@ void SecondStateRegisterBehaviour::OnStateExit(Animator& animator, const Animato
     animator.SetInteger(SecondStateHashParameterKey, 0);
 }
 
-void WaitMotionStateBehaviour::Describe(Fields& fields) { fields("dontAbort", dontAbort); }
+void WaitMotionStateBehaviour::Describe(Fields& fields) {
+    fields("dontAbort", dontAbort);
+}
 
 void WaitMotionStateBehaviour::OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) {
     animator.SetBool(DontAboartParameterKey, dontAbort);

@@ -67,7 +67,9 @@ void ChoiceActionComponent::Update() {
     ListSelectWindow::Update();
 }
 
-void ChoiceActionComponent::Initialize(Ref<GameObject>) { director = Visit::FieldDirector(); }
+void ChoiceActionComponent::Initialize(Ref<GameObject>) {
+    director = Visit::FieldDirector();
+}
 
 void ChoiceActionComponent::SetSelectIndex(int no) {
     if (gazedAction->NowState() == GazedAtBaseAction::State::Action) return;

@@ -9,9 +9,13 @@ namespace Corvalen::ModelController {
 
 using namespace Engine;
 
-void TimelinePauseTargetComponent::Describe(Fields& fields) { fields("key", key); }
+void TimelinePauseTargetComponent::Describe(Fields& fields) {
+    fields("key", key);
+}
 
-void TimelinePauseTargetComponent::Awake() { GetComponent<GazedAtObjectAction>()->SetTimelinePauseKey(key); }
+void TimelinePauseTargetComponent::Awake() {
+    GetComponent<GazedAtObjectAction>()->SetTimelinePauseKey(key);
+}
 
 Routine TimelinePauseTargetComponent::StartDecisionActionCoroutine() {
     Visit::SetValue(key, 0);

@@ -39,7 +39,9 @@ void GazedAtChangeMaterialBase::Update() {
     if (isGazedChangeMaterial && isGazing) UpdateMaterialParameter();
 }
 
-float GazedAtChangeMaterialBase::Pulse() const { return 1 + 0.5f * static_cast<float>(std::sin(Time::Now() * speed)); }
+float GazedAtChangeMaterialBase::Pulse() const {
+    return 1 + 0.5f * static_cast<float>(std::sin(Time::Now() * speed));
+}
 
 void GazedAtChangeMaterialBase::SwitchRim(bool isActive) {
     ForEachMaterial(targetRendererList, [&](Material& material) {

@@ -52,15 +52,25 @@ void BonfireController::Burst() {
                                                          GetTransform()->Position(), {}, 0, 1, false);
 }
 
-float BonfireController::GetNextDurationTime() const { return baseBurstDuration + Random::Range(0.0f, burstRandomRange); }
+float BonfireController::GetNextDurationTime() const {
+    return baseBurstDuration + Random::Range(0.0f, burstRandomRange);
+}
 
-Vector3 BonfireController::GetBurstPosition() const { return burstEffect->GetTransform()->LocalPosition(); }
+Vector3 BonfireController::GetBurstPosition() const {
+    return burstEffect->GetTransform()->LocalPosition();
+}
 
-Vector3 BonfireController::GetBurstAngles() const { return burstEffect->GetTransform()->LocalEulerAngles(); }
+Vector3 BonfireController::GetBurstAngles() const {
+    return burstEffect->GetTransform()->LocalEulerAngles();
+}
 
-Vector3 BonfireController::GetBurstScale() const { return burstEffect->GetTransform()->LocalScale(); }
+Vector3 BonfireController::GetBurstScale() const {
+    return burstEffect->GetTransform()->LocalScale();
+}
 
-void BonfireController::SetBurstPosition(Vector3 position) { burstEffect->GetTransform()->SetLocalPosition(position); }
+void BonfireController::SetBurstPosition(Vector3 position) {
+    burstEffect->GetTransform()->SetLocalPosition(position);
+}
 
 void BonfireController::SetBurstAnglesAndScale(Vector3 angles, Vector3 scale) {
     burstEffect->GetTransform()->SetLocalEulerAngles(angles);

@@ -40,7 +40,9 @@ void TutorialEvent::Update() {
     }
 }
 
-void TutorialEvent::DestroyTutorial() { Destroy(GetGameObject()); }
+void TutorialEvent::DestroyTutorial() {
+    Destroy(GetGameObject());
+}
 
 bool TutorialEvent::ExecuteFirstTutorial() {
     if (Visit::Value(Keys::IsFinishedInteractiveTutorial) == 1) {

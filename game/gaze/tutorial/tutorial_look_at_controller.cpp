@@ -9,7 +9,9 @@ namespace Corvalen::ModelController {
 
 using namespace Engine;
 
-void TutorialLookAtController::Describe(Fields& fields) { fields("lookPlayerComponent", lookPlayerComponent); }
+void TutorialLookAtController::Describe(Fields& fields) {
+    fields("lookPlayerComponent", lookPlayerComponent);
+}
 
 void TutorialLookAtController::Start() {
     if (!lookPlayerComponent) return;

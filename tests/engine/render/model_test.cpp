@@ -19,7 +19,8 @@ TEST_F(ModelTest, BlendShapesApplyBeforeTheBones) {
     const auto skin = Spawn(R"(
 components: {SkinnedMeshRenderer: {bones: [Bone], material: Materials/Unlit}}
 children: [{name: Bone, position: [0, 0, 2], rotation: [0, 0, 90]}]
-)")->GetComponent<SkinnedMeshRenderer>();
+)")
+                          ->GetComponent<SkinnedMeshRenderer>();
     skin->SetSharedMesh(mesh);
     EXPECT_THAT(Pixel(32, 54), Shows(0, 0, 0));
     skin->FindAnimatedValue("blendShape.Widen")[0] = 50;
@@ -49,7 +50,8 @@ TEST_F(ModelTest, DamagedModelFailsWithOneLine) {
         bytes[bytes.find(key) + key.size()] = '9';
         return bytes;
     };
-    for (const std::string& bytes : {whole.substr(0, whole.size() / 2), withDigit("\"mesh\":"), withDigit("\"count\":")}) {
+    for (const std::string& bytes :
+         {whole.substr(0, whole.size() / 2), withDigit("\"mesh\":"), withDigit("\"count\":")}) {
         Assets::AddFile("Damaged.glb", bytes);
         EXPECT_FALSE(Assets::Load<Template>("Damaged"));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Damaged.glb")));
@@ -63,7 +65,8 @@ TEST_F(ModelTest, CampsiteIsLevelWhereFieldsStandTheirFigures) {
         const Mesh& mesh = *renderer->SharedMesh();
         for (int part = 0; part < mesh.PartCount(); ++part) {
             if (renderer->SharedMaterials()[part]->Name() != "Ground") continue;
-            for (const std::uint32_t index : std::span(mesh.Indices()).subspan(mesh.PartRange(part).first, mesh.PartRange(part).count)) {
+            for (const std::uint32_t index :
+                 std::span(mesh.Indices()).subspan(mesh.PartRange(part).first, mesh.PartRange(part).count)) {
                 const Vector3 point = mesh.Vertices()[index].position;
                 const bool isCamp = std::hypot(point.x, point.z) < 6;
                 if (!isCamp && !Rect{-3, 10, 10, 3}.Contains({point.x, point.z})) continue;

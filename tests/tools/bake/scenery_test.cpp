@@ -72,7 +72,9 @@ TEST_F(SceneryTest, ShadowsFallAwayFromTheSunOrTheFire) {
 
 TEST_F(SceneryTest, OnlyFacesThatNoCameraCanSeeAreLeftOut) {
     const Stage stage{{3, 1, 3}, {4, 2, 4}};
-    const auto isSeenRoof = [&](const Triangle& triangle) { return triangle.material == "Roof" && stage.Sees(triangle); };
+    const auto isSeenRoof = [&](const Triangle& triangle) {
+        return triangle.material == "Roof" && stage.Sees(triangle);
+    };
     EXPECT_EQ(std::ranges::count_if(landscape.objects, isSeenRoof), 6);
 }
 

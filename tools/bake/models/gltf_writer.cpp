@@ -15,7 +15,16 @@ constexpr int UnsignedShort = 5123, UnsignedInt = 5125, Float = 5126;
 constexpr int NoTarget = 0, VertexTarget = 34962, IndexTarget = 34963;
 
 /// Where each attribute starts in a vertex. The offsets of the blend shapes follow the last.
-enum Slot { Position = 0, Normal = 3, Color = 6, Uv = 10, LightmapUv = 12, Joints = 14, JointWeights = 18, Shapes = 22 };
+enum Slot {
+    Position = 0,
+    Normal = 3,
+    Color = 6,
+    Uv = 10,
+    LightmapUv = 12,
+    Joints = 14,
+    JointWeights = 18,
+    Shapes = 22
+};
 
 template <class Vector>
 void Push(Floats& floats, Vector vector) {
@@ -186,7 +195,8 @@ private:
         Json attributes{{"POSITION", AddBounded(column(Position, 3), 3, VertexTarget)},
                         {"NORMAL", AddAccessor(column(Normal, 3), Float, 3, VertexTarget)},
                         {"COLOR_0", AddAccessor(column(Color, 4), Float, 4, VertexTarget)}};
-        if (mesh.hasUvs || mesh.isLightmapped) attributes["TEXCOORD_0"] = AddAccessor(column(Uv, 2), Float, 2, VertexTarget);
+        if (mesh.hasUvs || mesh.isLightmapped)
+            attributes["TEXCOORD_0"] = AddAccessor(column(Uv, 2), Float, 2, VertexTarget);
         if (mesh.isLightmapped) attributes["TEXCOORD_1"] = AddAccessor(column(LightmapUv, 2), Float, 2, VertexTarget);
         if (mesh.IsSkinned()) {
             const Floats bones = column(Joints, 4);

@@ -20,8 +20,10 @@ void Distribute(const Triangle& triangle, std::map<std::string, Mesh>& chunks) {
     const vec2 middle = OnMap(a.position + b.position + c.position) / 3.0f;
     const Band* band = std::ranges::find_if(Bands, [&](const Band& each) { return glm::length(middle) < each.reach; });
     const float turn = glm::fract(glm::degrees(std::atan2(middle.x, middle.y)) / 360);
-    const std::string name = fmt::format("Band{}_{:02}", band - Bands, static_cast<int>(turn * static_cast<float>(band->sectors)));
-    chunks.try_emplace(name, Mesh{.name = name, .parent = band->group, .isLightmapped = true}).first->second.surface.push_back(triangle);
+    const std::string name =
+        fmt::format("Band{}_{:02}", band - Bands, static_cast<int>(turn * static_cast<float>(band->sectors)));
+    chunks.try_emplace(name, Mesh{.name = name, .parent = band->group, .isLightmapped = true})
+        .first->second.surface.push_back(triangle);
 }
 
 }  // namespace

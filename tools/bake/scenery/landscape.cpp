@@ -31,7 +31,8 @@ public:
     }
 
     Surface Scatter(const Node& rule) {
-        rule.AllowKeys({"parts", "count", "seed", "distance", "yaw", "shore", "bare", "clumps", "scale", "tints", "room", "cover"});
+        rule.AllowKeys({"parts", "count", "seed", "distance", "yaw", "shore", "bare", "clumps", "scale", "tints",
+                        "room", "cover"});
         std::vector<Surface> variants;
         for (const Node& part : rule["parts"].Items()) variants.push_back(builder.Build(part));
         if (variants.empty()) rule["parts"].Fail("there is nothing to scatter");
@@ -103,7 +104,8 @@ Landscape BuildLandscape(const Node& scenery, const Terrain& terrain, const Desc
     Landscape landscape{terrain.Land(), terrain.Water()};
     Planter planter(scenery, terrain, description);
     for (const Node& peak : Optional(scenery, "peaks").Items()) Append(landscape.objects, BuildPeak(peak, description));
-    for (const Node& fixture : Optional(scenery, "fixtures").Items()) Append(landscape.objects, planter.Fixture(fixture));
+    for (const Node& fixture : Optional(scenery, "fixtures").Items())
+        Append(landscape.objects, planter.Fixture(fixture));
     for (const Node& rule : Optional(scenery, "scatter").Items())
         Append(ValueOr(rule, "cover", false) ? landscape.cover : landscape.objects, planter.Scatter(rule));
 

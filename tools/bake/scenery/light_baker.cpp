@@ -13,7 +13,8 @@ constexpr float SunSize = 0.022f, FireSize = 0.12f;
 constexpr float FireReach = 14;
 /// Even the most hidden corner keeps this much of the ambient light, as in a picture book.
 constexpr float LeastAmbient = 0.42f;
-constexpr std::array<vec3, 4> LightCorners{{{0.6f, 0.6f, 0.6f}, {-0.6f, -0.6f, 0.6f}, {-0.6f, 0.6f, -0.6f}, {0.6f, -0.6f, -0.6f}}};
+constexpr std::array<vec3, 4> LightCorners{
+    {{0.6f, 0.6f, 0.6f}, {-0.6f, -0.6f, 0.6f}, {-0.6f, 0.6f, -0.6f}, {0.6f, -0.6f, -0.6f}}};
 
 template <class Function>
 void ForEachTexel(const LightmapLayout& layout, Function function) {
@@ -36,8 +37,10 @@ vec3 RayOrigin(const Texel& texel) {
 /// One of `count` directions spread over the half space about `normal`, denser towards it.
 vec3 SkyDirection(vec3 normal, int index, int count) {
     const vec3 side = glm::normalize(glm::cross(normal, std::abs(normal.y) < 0.9f ? vec3(0, 1, 0) : vec3(1, 0, 0)));
-    const float share = (static_cast<float>(index) + 0.5f) / static_cast<float>(count), angle = static_cast<float>(index) * GoldenAngle;
-    return (side * std::cos(angle) + glm::cross(normal, side) * std::sin(angle)) * std::sqrt(share) + normal * std::sqrt(1 - share);
+    const float share = (static_cast<float>(index) + 0.5f) / static_cast<float>(count),
+                angle = static_cast<float>(index) * GoldenAngle;
+    return (side * std::cos(angle) + glm::cross(normal, side) * std::sin(angle)) * std::sqrt(share) +
+           normal * std::sqrt(1 - share);
 }
 
 vec3 Ambient(const Lighting& lighting, vec3 normal) {
@@ -61,7 +64,8 @@ LightBaker::LightBaker(const LightmapLayout& layout, const RayTracer& occluders)
         const float reach = 0.9f + 0.08f * glm::length(texel.position);
         vec4 sum(0);
         for (int ray = 0; ray < rays; ++ray) {
-            const auto hit = occluders.Any(RayOrigin(texel), SkyDirection(texel.normal, ray * shares + share, rays * shares), reach);
+            const auto hit =
+                occluders.Any(RayOrigin(texel), SkyDirection(texel.normal, ray * shares + share, rays * shares), reach);
             sum += hit ? vec4(hit->color, 0) : vec4(0, 0, 0, 1);
         }
         surroundings[index] = sum / static_cast<float>(rays);
@@ -123,8 +127,10 @@ BakedLight LightBaker::Bake(const Lighting& lighting) const {
     BakedLight baked{{layout.width, layout.height}, {layout.width, layout.height}};
     for (int index = 0; index < std::ssize(layout.texels); ++index) {
         const vec3 normal = layout.texels[index].IsUsed() ? layout.texels[index].normal : vec3(0, 1, 0);
-        vec3 light = Ambient(lighting, normal) * glm::mix(LeastAmbient, 1.0f, surroundings[index].w) + vec3(surroundings[index]) * bounce;
-        if (lighting.fire) light += lighting.sunColor * (sun[index] * std::sqrt(std::max(glm::dot(normal, lighting.toSun), 0.0f)));
+        vec3 light = Ambient(lighting, normal) * glm::mix(LeastAmbient, 1.0f, surroundings[index].w) +
+                     vec3(surroundings[index]) * bounce;
+        if (lighting.fire)
+            light += lighting.sunColor * (sun[index] * std::sqrt(std::max(glm::dot(normal, lighting.toSun), 0.0f)));
         const int x = index % layout.width, y = layout.height - 1 - index / layout.width;
         baked.light.At(x, y) = ToPixel(light / 2.0f);
         baked.shadowMask.At(x, y) = ToPixel(vec3(mask[index]));

@@ -24,7 +24,8 @@ struct Extent {
 RayTracer::RayTracer(const Surface& surface) {
     for (const Triangle& triangle : surface) {
         const auto& [a, b, c] = triangle.corners;
-        faces.push_back({a.position, b.position - a.position, c.position - a.position, (a.color + b.color + c.color) / 3.0f});
+        faces.push_back(
+            {a.position, b.position - a.position, c.position - a.position, (a.color + b.color + c.color) / 3.0f});
     }
     if (!faces.empty()) Split(0, static_cast<int>(faces.size()));
 }
@@ -43,7 +44,8 @@ void RayTracer::Split(int first, int count) {
         const vec3 size = centres.high - centres.low;
         const int axis = size.x > size.y && size.x > size.z ? 0 : size.y > size.z ? 1 : 2;
         const float middle = centres.low[axis] + size[axis] / 2;
-        const auto upper = std::ranges::partition(range, [&](const Face& face) { return face.Centre()[axis] < middle; });
+        const auto upper =
+            std::ranges::partition(range, [&](const Face& face) { return face.Centre()[axis] < middle; });
         int lower = count - static_cast<int>(upper.size());
         if (lower == 0 || lower == count) lower = count / 2;
         Split(first, lower);
@@ -68,8 +70,10 @@ std::optional<RayTracer::Hit> RayTracer::Cast(vec3 origin, vec3 direction, float
     for (int index = 0, end = static_cast<int>(boxes.size()); index < end;) {
         const Box& box = boxes[index];
         const vec3 a = (box.low - origin) * inverse, b = (box.high - origin) * inverse;
-        const float enter = std::max(std::max(std::min(a.x, b.x), std::min(a.y, b.y)), std::max(std::min(a.z, b.z), 0.0f));
-        const float leave = std::min(std::min(std::max(a.x, b.x), std::max(a.y, b.y)), std::min(std::max(a.z, b.z), reach));
+        const float enter =
+            std::max(std::max(std::min(a.x, b.x), std::min(a.y, b.y)), std::max(std::min(a.z, b.z), 0.0f));
+        const float leave =
+            std::min(std::min(std::max(a.x, b.x), std::max(a.y, b.y)), std::min(std::max(a.z, b.z), reach));
         if (enter > leave) {
             index = box.next;
             continue;

@@ -52,7 +52,8 @@ void BakeScenery(const std::string& path, Workspace& workspace) {
     const Description::FileReader read = [&](const std::string& file) { return ReadFile(workspace.Content(file)); };
     const Description description(path, read);
     const Node scenery = description.Section("scenery");
-    scenery.AllowKeys({"stage", "terrain", "peaks", "fixtures", "clearings", "scatter", "fineMaterial", "lightmapSize", "environment", "times"});
+    scenery.AllowKeys({"stage", "terrain", "peaks", "fixtures", "clearings", "scatter", "fineMaterial", "lightmapSize",
+                       "environment", "times"});
     const Terrain terrain(scenery["terrain"], description);
     Landscape landscape = BuildLandscape(scenery, terrain, description);
 
@@ -63,11 +64,13 @@ void BakeScenery(const std::string& path, Workspace& workspace) {
     // Only the land may hide land and mountains: a gap between trees must not show a hole.
     const RayTracer hills(landscape.land);
     std::erase_if(landscape.objects, [&](const Triangle& triangle) {
-        const bool isLarge = glm::distance(triangle.corners[0].position, triangle.corners[1].position) > LargestTreeFace;
+        const bool isLarge =
+            glm::distance(triangle.corners[0].position, triangle.corners[1].position) > LargestTreeFace;
         return !stage.Sees(triangle) || stage.IsScreenedFrom(triangle, isLarge ? hills : occluders);
     });
 
-    const LightmapLayout layout = LayOutLightmap(landscape, terrain, CountOr(scenery, "lightmapSize", 1024, 64), scenery["fineMaterial"].AsString());
+    const LightmapLayout layout = LayOutLightmap(landscape, terrain, CountOr(scenery, "lightmapSize", 1024, 64),
+                                                 scenery["fineMaterial"].AsString());
     std::erase_if(landscape.land, [&](const Triangle& triangle) { return stage.IsScreenedFrom(triangle, hills); });
     const std::string model = WithExtension(path, ".glb"), name = std::filesystem::path(model).stem();
     workspace.Write(model, WriteGlb({.name = name, .meshes = CutIntoChunks(landscape, terrain)}));
@@ -94,7 +97,8 @@ void PlanScenery(Plan& plan) {
             });
             const Node scenery = description.Section("scenery");
             job.inputs.push_back(SourceOf(scenery["environment"]));
-            for (const Node::Entry& time : scenery["times"].Entries()) job.inputs.push_back(SourceOf(time.value["sun"]));
+            for (const Node::Entry& time : scenery["times"].Entries())
+                job.inputs.push_back(SourceOf(time.value["sun"]));
             plan.Add(std::move(job));
         } catch (const std::exception& error) {
             plan.Report(error.what());

@@ -56,7 +56,8 @@ Surface JoinRings(const std::vector<std::vector<Corner>>& rings) {
 
 /// Every second ring is turned by half a step, which makes the triangles between them even.
 vec2 RingDirection(int ring, int index, int count, float slip = 0) {
-    const float angle = Turn * (static_cast<float>(index) + 0.5f * static_cast<float>(ring % 2) + slip) / static_cast<float>(count);
+    const float angle =
+        Turn * (static_cast<float>(index) + 0.5f * static_cast<float>(ring % 2) + slip) / static_cast<float>(count);
     return {std::sin(angle), std::cos(angle)};
 }
 
@@ -79,8 +80,8 @@ Terrain::Terrain(const Node& node, const Description& description)
       waterMaterial(node["waterMaterial"].AsString()),
       shore(Points(node["shore"])),
       profile(Points(node["profile"])) {
-    node.AllowKeys({"radius", "sectors", "material", "farMaterial", "waterMaterial", "sand", "shore", "profile", "beachWidth", "roughness",
-                    "facetsFrom", "hills", "bare", "grass"});
+    node.AllowKeys({"radius", "sectors", "material", "farMaterial", "waterMaterial", "sand", "shore", "profile",
+                    "beachWidth", "roughness", "facetsFrom", "hills", "bare", "grass"});
     Read(node, "radius", radius);
     Read(node, "beachWidth", beachWidth);
     Read(node, "roughness", roughness);
@@ -99,7 +100,8 @@ Terrain::Terrain(const Node& node, const Description& description)
     for (const Node& patch : Optional(node, "bare").Items()) {
         patch.AllowKeys({"along", "radius"});
         const std::vector<vec2> path = Points(patch["along"]);
-        for (std::size_t i = 1; i < path.size(); ++i) barePatches.push_back({path[i - 1], path[i], patch["radius"].AsFloat()});
+        for (std::size_t i = 1; i < path.size(); ++i)
+            barePatches.push_back({path[i - 1], path[i], patch["radius"].AsFloat()});
     }
     if (node["grass"].Items().size() != grass.size()) node["grass"].Fail("expected three colours");
     for (std::size_t i = 0; i < grass.size(); ++i) grass[i] = description.Color(node["grass"].Items()[i]);
@@ -134,13 +136,17 @@ float Terrain::Bareness(vec2 point) const {
     // The beach is at its widest by the camp.
     const float width = beachWidth * glm::mix(1.0f, 0.35f, glm::smoothstep(16.0f, 34.0f, glm::length(point)));
     float outside = ShoreDistance(point) - width;
-    for (const Patch& patch : barePatches) outside = std::min(outside, DistanceToSegment(point, patch.from, patch.to) - patch.radius);
+    for (const Patch& patch : barePatches)
+        outside = std::min(outside, DistanceToSegment(point, patch.from, patch.to) - patch.radius);
     return glm::clamp(0.5f - outside * 0.4f, 0.0f, 1.0f);
 }
 
 Corner Terrain::CornerAt(vec2 point) const {
-    vec3 color = glm::mix(grass[0], grass[1], 0.5f + 0.3f * SmoothNoise(point / 5.0f, 3) + 0.3f * SmoothNoise(point / 31.0f, 4));
-    color = glm::mix(color, grass[2], glm::smoothstep(9.0f, 45.0f, glm::length(point)) * (0.55f + 0.45f * SmoothNoise(point / 47.0f, 5)));
+    vec3 color =
+        glm::mix(grass[0], grass[1], 0.5f + 0.3f * SmoothNoise(point / 5.0f, 3) + 0.3f * SmoothNoise(point / 31.0f, 4));
+    color =
+        glm::mix(color, grass[2],
+                 glm::smoothstep(9.0f, 45.0f, glm::length(point)) * (0.55f + 0.45f * SmoothNoise(point / 47.0f, 5)));
     return {.position = {point.x, Height(point), point.y}, .color = {color, Bareness(point)}};
 }
 
@@ -172,7 +178,8 @@ void Terrain::BuildLand() {
 }
 
 bool Terrain::IsDrowned(const Triangle& triangle) const {
-    return std::ranges::all_of(triangle.corners, [&](const Corner& corner) { return corner.position.y < waterLevel - OpaqueDepth; });
+    return std::ranges::all_of(triangle.corners,
+                               [&](const Corner& corner) { return corner.position.y < waterLevel - OpaqueDepth; });
 }
 
 Surface Terrain::Water() const {
@@ -181,7 +188,8 @@ Surface Terrain::Water() const {
         // Some of the shore is covered too: near by for the waves to run up, far off to make up for the coarse rings.
         const auto isDry = [&](const Corner& corner) {
             const float away = glm::length(OnMap(corner.position));
-            return away > facetsFrom ? ShoreDistance(OnMap(corner.position)) > away * 0.1f : corner.position.y > waterLevel + 0.02f;
+            return away > facetsFrom ? ShoreDistance(OnMap(corner.position)) > away * 0.1f
+                                     : corner.position.y > waterLevel + 0.02f;
         };
         if (std::ranges::all_of(triangle.corners, isDry)) continue;
         for (Corner& corner : triangle.corners) {
@@ -209,10 +217,12 @@ Surface BuildPeak(const Node& node, const Description& description) {
         for (int i = 0, count = 3 + 4 * ring; i < count; ++i) {
             const vec3 random = Noise(vec3(ring, i, 0), seed);
             const vec2 direction = RingDirection(ring, i, count, random.x * 0.25f);
-            const float out = std::pow((static_cast<float>(ring) + random.y * 0.25f) / static_cast<float>(ringCount), 1.25f);
+            const float out =
+                std::pow((static_cast<float>(ring) + random.y * 0.25f) / static_cast<float>(ringCount), 1.25f);
             const float ridge = 1 - 2 * std::abs(SmoothNoise(direction * (2.3f + out * 0.8f), seed));
             const float below = std::max(1 - out, 0.0f);
-            const float share = std::pow(below, 1.6f) + (0.34f * ridge + 0.12f * random.z) * below * std::min(out * 2.6f, 0.5f);
+            const float share =
+                std::pow(below, 1.6f) + (0.34f * ridge + 0.12f * random.z) * below * std::min(out * 2.6f, 0.5f);
             const vec2 point = centre + direction * (out * radius);
             corners.push_back({.position = {point.x, height * share - 1, point.y}});
         }
@@ -225,7 +235,8 @@ Surface BuildPeak(const Node& node, const Description& description) {
     for (Triangle& triangle : surface) {
         const vec3 random = Noise(Middle(triangle), seed);
         const float share = Middle(triangle).y / height + random.x * 0.04f;
-        vec4 color = glm::mix(description.Color(colors[0]), description.Color(colors[1]), glm::smoothstep(0.12f, 0.34f, share));
+        vec4 color =
+            glm::mix(description.Color(colors[0]), description.Color(colors[1]), glm::smoothstep(0.12f, 0.34f, share));
         color *= vec4(vec3(1 + 0.04f * random.y), 1);
         const bool isSnow = share > ValueOr(node, "snowLine", 2.0f);
         for (Corner& corner : triangle.corners) corner.color = isSnow ? vec4(1) : color;
