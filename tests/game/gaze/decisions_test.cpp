@@ -66,6 +66,30 @@ TEST_F(GazeTest, ChoiceIgnoresAnAnswerWithoutTimelineAndACloseWhileClosed) {
     EXPECT_EQ(Value("B"), 1);
 }
 
+TEST_F(GazeTest, ChoiceIgnoresAnAnswerBeyondItsButtons) {
+    AddConversation();
+    Enter(R"(
+children:
+  - {name: Friend, template: Prefabs/Gaze/Target, position: [1.5, 1.5, 3], with: {actions: [timelineComponent: Ask]}}
+  - name: Tea
+    template: Prefabs/Gaze/Choice
+    position: [-0.5, 1.5, 2]
+    with: {text1: UI9004, text2: UI9005}
+    components: {ChoiceActionComponent: {timelineList: [AnswerA, AnswerB, AnswerC]}}
+)");
+    ASSERT_TRUE(Decide("Friend"));
+    // As wiring on a third button would, although the window has only two.
+    Find<ChoiceActionComponent>("Tea")->SetSelectIndex(3);
+    Find<Target>("Tea")->PlayDecisionAction();
+    ASSERT_TRUE(StepUntil([] { return !IsDeciding(); }));
+    EXPECT_EQ(Value("C"), 0);
+    EXPECT_EQ(ThePlayer()->ActionState(), ActionState::Choice);
+
+    ASSERT_TRUE(Decide("Answer2")) << "the window still takes one of its own answers";
+    EXPECT_EQ(std::pair(Value("A"), Value("B")), std::pair(0, 1));
+    EXPECT_EQ(ThePlayer()->ActionState(), ActionState::None);
+}
+
 TEST_P(EveryPlayMode, EitherKeyReleasesAPauseAndTheOtherThenLeavesNoTrace) {
     AddTimeline("Waits",
                 fmt::format("[Wait: {{length: 0.2}}, PauseAndResume: {{bind: ., targetKeyList: [L, R], length: 0.1}}, "
