@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <ctime>
+#include <optional>
 
 #include "engine/base/files.h"
 #include "engine/render/graphics.h"
@@ -69,6 +71,17 @@ struct Way {
     }
 };
 
+/// The X server writes its display number on a line of its own, among whatever warnings it has for its output.
+std::optional<int> DisplayNumber(const std::string& output) {
+    std::size_t start = 0;
+    for (std::size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string_view line = std::string_view(output).substr(start, end - start);
+        if (!line.empty() && line.size() < 6 && std::ranges::all_of(line, [](char c) { return c >= '0' && c <= '9'; }))
+            return std::stoi(std::string(line));
+    }
+    return std::nullopt;
+}
+
 /// An X server without a monitor, seen through its frame buffer and worked by xdotool.
 class Desktop {
 public:
@@ -76,8 +89,10 @@ public:
         : folder(folder),
           server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-fbdir", folder, "-nolisten", "tcp"},
                  folder / "server") {
-        if (!Poll([&] { return server.Output().ends_with('\n'); }, 30s)) throw std::runtime_error("Xvfb did not start");
-        display = "DISPLAY=:" + std::to_string(std::stoi(server.Output()));
+        std::optional<int> number;
+        if (!Poll([&] { return (number = DisplayNumber(server.Output())).has_value(); }, 30s))
+            throw std::runtime_error("Xvfb did not start: " + server.Output());
+        display = "DISPLAY=:" + std::to_string(*number);
     }
 
     void Click(glm::ivec2 at) const { Do({"mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"}); }
