@@ -180,6 +180,12 @@ labels: {LightMap_Noon: [Test/A_*, Test/B_*, Test/Z_*], LightMap_Evening: [Test/
     EXPECT_EQ(RenderSettings::GetAmbient().mode, AmbientMode::Trilight);
     EXPECT_EQ(lightmaps(), "A_light+A_shadowmask B_light+B_shadowmask ");
 
+    // Fields of one time of day share one load: a second load would now miss this lightmap.
+    Assets::Remove("Test/B_light");
+    AddField(220);
+    ChangeField(220);
+    EXPECT_EQ(lightmaps(), "A_light+A_shadowmask B_light+B_shadowmask ");
+
     AddField(1, "with: {sky: Black}");
     ChangeField(1);
     EXPECT_EQ(RenderSettings::Skybox()->Name(), "Skybox_Black");

@@ -177,7 +177,7 @@ TEST_F(ThePlayerRig, AnUprightPhoneIsNotedOnlyWithinItsRollAndTheReticleStaysLev
         float roll;
         bool isLeft, isRight;
     } turns[] = {{50, false, false},  {70, true, false},  {130, true, false}, {230, false, true},
-                 {310, false, false}, {290, false, true}, {10, false, false}};
+                 {310, false, false}, {290, false, true}, {150, true, false}, {10, false, false}};
     for (const auto& turn : turns) {
         PlaceHead({}, {0, 0, turn.roll});
         Step();
