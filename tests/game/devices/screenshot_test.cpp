@@ -1,5 +1,6 @@
 #include "engine/base/files.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
 #include "game/devices/xr/xr_screenshot.h"
 #include "tests/game/devices/device_test.h"
 
@@ -114,6 +115,18 @@ TEST_F(Screenshot, TheLensMaterialBendsWhatThePhoneShows) {
     };
     EXPECT_EQ(colorBesideTheSquare(camera->TargetTexture()), Blue);
     EXPECT_EQ(colorBesideTheSquare(lens->GetRenderTexture()), Red);
+}
+
+TEST_F(Screenshot, ANegativeIntensityGivesTheLensItsInverseAngle) {
+    AddLens("distortionMaterial: Materials/LensDistortion, intensity: -20, intensityY: 0, scale: 2");
+    const auto camera = lens->GetComponent<Camera>();
+    camera->SetTargetTexture(MakeAsset<RenderTexture>(64, 36));
+    camera->Render();
+    const auto lensMaterial = Assets::Load<Material>("Materials/LensDistortion");
+    const float angle = 32 * Deg2Rad;
+    EXPECT_THAT(lensMaterial->GetVector("_Distortion_Amount"),
+                IsNear(Vector4(1 / angle, 2 * std::tan(angle / 2), 0.5f, -20), 1e-5f));
+    EXPECT_THAT(lensMaterial->GetVector("_Distortion_CenterScale"), IsNear(Vector4(0, 0, 1, 0.0001f), 1e-7f));
 }
 
 }  // namespace

@@ -58,6 +58,13 @@ TEST_F(Touches, AButtonIsClickedOnlyByATouchThatBeginsAndEndsOnIt) {
     EXPECT_EQ(events, "a click, a up, ");
 }
 
+TEST_F(Touches, AButtonUnderAPictureIsClickedButItsTriggerIsLeftOut) {
+    Spawn("components: {RectTransform: {size: 60}, Image: }", a->GetTransform());
+    Step();
+    EXPECT_EQ(Slide({20, 0}), "a click, ");
+    EXPECT_FALSE(a->IsPressed());
+}
+
 TEST_F(Touches, AButtonThatCannotBeUsedIsNotClickedAndShieldsTheOneBehind) {
     const auto front = AddButton("front", "[0, 0]");
     Step();

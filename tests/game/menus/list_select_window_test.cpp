@@ -7,6 +7,7 @@
 #include "game/core/fade/fade_manager.h"
 #include "game/menus/generic_cursor.h"
 #include "game/menus/list_select_window_manager.h"
+#include "game/menus/ui_button_color_selector.h"
 #include "game/menus/ui_up_down_button_controller.h"
 #include "tests/game/menus/menu_test.h"
 
@@ -188,6 +189,20 @@ children:
     EXPECT_EQ(value, 0);
     StepSeconds(0.5f);
     EXPECT_FALSE(FindGameObject("Less")->GetComponent<UIButtonComponent>()->IsPushedAnimPlaying());
+}
+
+TEST_F(ListWindow, AColourSelectorTakesItsColourByNameOrKeepsItsOwn) {
+    const auto colourOf = [&](std::string_view id, std::string_view color) {
+        const auto face =
+            Spawn(fmt::format(R"(components: {{UIButtonColorSelector: {{id: {}, color: "{}", autoColorSet: true}}}})",
+                              id, color),
+                  canvas);
+        return face->GetComponent<UIButtonColorSelector>()->GetColor();
+    };
+    const Color ember = colourOf("None", "#E2762B");
+    EXPECT_EQ(colourOf("Ember", "#102030"), ember);
+    EXPECT_EQ(colourOf("Nowhere", "#E2762B"), ember);
+    EXPECT_NE(colourOf("Lake", "#E2762B"), ember);
 }
 
 }  // namespace
