@@ -126,6 +126,14 @@ TEST_F(Gaze, MeetsTheNearestOfAnyNumberOfCollidersThatTheCameraSees) {
     EXPECT_EQ(Hit().gameObject->Name(), "Box0");
     EXPECT_THAT(Hit().worldPosition, IsNear(Vector3(0, 0, 7.5f), 1e-3f));
     EXPECT_THAT(Hit().screenPosition, IsNear(Vector2(640, 360), 0.1f));
+
+    // The buffer grows after each cast that fills it, up to its limit.
+    const auto raycaster = head->GetComponent<XRPointerPhysicsRaycaster>();
+    EXPECT_EQ(raycaster->MaxRaycastHits(), 128);
+    for (int i = 101; i < 600; ++i)
+        Spawn(fmt::format("{{name: Box{}, position: [0, 0, {}], components: {{BoxCollider: }}}}", i, 8 + i * 0.01f));
+    Step(4);
+    EXPECT_EQ(raycaster->MaxRaycastHits(), 512);
 }
 
 TEST_F(Gaze, AHybridRayGoesOnFromTheCameraBeyondItsDirectReach) {

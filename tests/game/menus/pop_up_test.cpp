@@ -141,6 +141,15 @@ TEST_F(PopUp, CentresItsButtons) {
     Open(OutArea::None);
     EXPECT_LT(offsetOf(popUp->OKButton()), -130);
     EXPECT_NEAR(offsetOf(popUp->OKButton()), -offsetOf(popUp->CancelButton()), 0.01f);
+
+    // Three buttons 260 wide, 96 apart, sit one pitch of (780 + 192) / 3 from each other.
+    const auto third = SpawnTemplate("Prefabs/UI/Button", popUp->OKButton()->GetTransform()->Parent());
+    popUp->ButtonList().push_back(third->GetComponent<Common::UIButtonComponent>());
+    popUp->SetButton();
+    const auto xOf = [](const Ref<Component>& button) { return button->GetTransform()->LocalPosition().x; };
+    EXPECT_FLOAT_EQ(xOf(popUp->OKButton()), -324);
+    EXPECT_FLOAT_EQ(xOf(popUp->CancelButton()), 0);
+    EXPECT_FLOAT_EQ(xOf(third->GetComponent<Common::UIButtonComponent>()), 324);
     Open(OutArea::None, false);
     EXPECT_NEAR(offsetOf(popUp->OKButton()), 0, 0.01f);
 }
