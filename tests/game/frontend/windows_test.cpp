@@ -7,6 +7,7 @@
 #include "game/core/pause_manager.h"
 #include "game/frontend/birthday/birthday_event_window.h"
 #include "game/frontend/credits/title_credit.h"
+#include "game/frontend/title_background_selector.h"
 #include "game/frontend/windows/title_menu.h"
 #include "game/menus/generic_pop_up.h"
 #include "game/playing/phone/phone_message.h"
@@ -234,6 +235,46 @@ TEST_F(Credits, AreEnglishInEveryLanguageButJapanese) {
         EXPECT_EQ(TextAt("Contents/Position"), heading);
         EXPECT_EQ(Find("Contents/Spacer")->GetTransform()->LocalScale().y, 1.5f);
     }
+}
+
+TEST_F(Title, BackgroundHidesTheFirstListForItsWindowAndBringsBackTheLastOne) {
+    Assets::AddFile("Backdrop.yaml", R"(
+type: Template
+components:
+  RectTransform: {}
+  Image: {}
+  TitleBackgroundSelector:
+    defaultColor: [0, 0, 1]
+    backgroundInfoList: [{windowType: Precautions, color: [1, 0, 0]}]
+    hideObjectList:
+      - {windowType: Precautions, objList: [Boat]}
+      - {windowType: Precautions, objList: [Cloud]}
+      - {windowType: Menu, objList: [Cloud]}
+children: [{name: Boat}, {name: Cloud}])");
+    const Ref<GameObject> backdrop = SpawnTemplate("Backdrop", SpawnTouchCanvas());
+    const auto selector = backdrop->GetComponent<TitleBackgroundSelector>();
+    const auto image = backdrop->GetComponent<Image>();
+    const auto shown = [&] {
+        std::string names;
+        for (const char* name : {"Boat", "Cloud"})
+            if (backdrop->GetTransform()->Find(name)->GetGameObject()->ActiveSelf()) names += name;
+        return names;
+    };
+
+    const Color untouched{0, 1, 0};
+    image->SetColor(untouched);
+    selector->SetBackgroundInfo(WindowType::Top);
+    EXPECT_EQ(image->GetColor(), untouched);
+    selector->SetBackgroundInfo(WindowType::Precautions);
+    EXPECT_EQ(shown(), "Cloud");
+    EXPECT_EQ(image->GetColor(), Color(1, 0, 0));
+    selector->SetBackgroundInfo(WindowType::Menu);
+    EXPECT_EQ(shown(), "Boat");
+    EXPECT_EQ(image->GetColor(), Color(0, 0, 1));
+    image->SetColor(untouched);
+    selector->SetBackgroundInfo(WindowType::Top);
+    EXPECT_EQ(shown(), "BoatCloud");
+    EXPECT_EQ(image->GetColor(), untouched);
 }
 
 TEST_F(Title, InstructionsOpenAndReturnThoughTheirButtonIsHidden) {
