@@ -15,6 +15,7 @@ using namespace Frontend;
 void SelectVRModeSceneController::Start() {
     // One made out of sight loads everything that the real one will need.
     genericPopup = GenericPopUp::CreateOnly(GetTransform());
+    if (!genericPopup) return;
     genericPopup->GetTransform()->SetPosition({0, -10000, 0});
     genericPopup->OutAreaImage()->SetEnabled(false);
 }
@@ -33,13 +34,15 @@ void SelectVRModeSceneController::OpenPopup() {
     genericPopup = GenericPopUp::Create(
         GetTransform(), GenericPopUp::OutAreaEventType::None, [this] { StartCoroutine(StartVR()); },
         [this] { StartCoroutine(StartNoneVR()); });
+    // Without the question the title opens in the view that needs no headset.
+    if (!genericPopup) return void(StartCoroutine(StartNoneVR()));
     genericPopup->OutAreaImage()->SetEnabled(false);
     genericPopup->SetTextID({}, "UI0_9004", "UI0_0621", "UI0_0622");
     genericPopup->SetButtonColorAnimEnable(true);
 }
 
 Routine SelectVRModeSceneController::ClosePopup() {
-    co_await genericPopup->PlayCloseAnimationCoroutine();
+    if (genericPopup) co_await genericPopup->PlayCloseAnimationCoroutine();
     genericPopup = nullptr;
 }
 

@@ -156,7 +156,7 @@ void TitleWindowBase::CloseForReturn(const Ref<TitleWindowBase>& menu) {
 Ref<GenericPopUp> TitleWindowBase::CreateQuitPopup(std::function<void()> onCancel) {
     const auto popup = GenericPopUp::Create(GetTransform(), GenericPopUp::OutAreaEventType::None, Application::Quit,
                                             std::move(onCancel));
-    popup->SetTextID("UI0_9012", "UI0_9013", "UI0_0621", "UI0_0622");
+    if (popup) popup->SetTextID("UI0_9012", "UI0_9013", "UI0_0621", "UI0_0622");
     return popup;
 }
 

@@ -80,6 +80,8 @@ void OptionLanguageSettings::ChangeLanguage() {
         PopupTargetTransform, GenericPopUp::OutAreaEventType::Cancel, [this] { PushPopUpButton(); },
         [this] { StartCoroutine(PopUpCloseCoroutine()); });
     HoldPopup(preview);
+    // Without the preview the language cannot be confirmed, so it is taken back.
+    if (!preview) return void(StartCoroutine(PopUpCloseCoroutine()));
     preview->SetFontAsset(language);
     preview->SetTextID("UI0_0602", "UI0_0612", "UI0_0621", "UI0_0622");
     preview->SetButtonColorAnimEnable(true);
@@ -88,7 +90,7 @@ void OptionLanguageSettings::ChangeLanguage() {
 Routine OptionLanguageSettings::PopUpCloseCoroutine() {
     language = beforeLanguage;
     Options().SetLanguage(language);
-    co_await popup.As<LanguageChangePopUp>()->PopUpCloseAndUnload();
+    if (popup) co_await popup.As<LanguageChangePopUp>()->PopUpCloseAndUnload();
     SetButtonColor(language);
 }
 

@@ -96,6 +96,8 @@ void OptionPlayModeSettings::PlayModeChange() {
     HoldPopup(GenericPopUp::Create(
         PopupTargetTransform, GenericPopUp::OutAreaEventType::Cancel, [this] { StartCoroutine(ConfirmCoroutine()); },
         [this] { StartCoroutine(DeclineCoroutine()); }));
+    // Without the question the change cannot be confirmed, so it is taken back.
+    if (!popup) return void(StartCoroutine(DeclineCoroutine()));
     popup->SetTextID("UI0_0601", playMode == PlayModeType::VR ? "UI0_9018" : "UI0_9019", "UI0_0621", "UI0_0622");
 }
 
@@ -112,7 +114,7 @@ Routine OptionPlayModeSettings::ConfirmCoroutine() {
 }
 
 Routine OptionPlayModeSettings::DeclineCoroutine() {
-    co_await popup->PlayCloseAnimationCoroutine();
+    if (popup) co_await popup->PlayCloseAnimationCoroutine();
     Take(playMode == PlayModeType::VR ? PlayModeType::NotVR : PlayModeType::VR);
 }
 

@@ -59,7 +59,7 @@ void OptionSoundSettings::PushVoiceButton() {
     if (isPlayerVoice) return;
     HoldPopup(
         GenericPopUp::Create(PopupTargetTransform, GenericPopUp::OutAreaEventType::OK, [this] { popup->Destroy(); }));
-    popup->SetTextID("UI0_0601", GameDefine::VoiceSubtitlesConfirmTextID, "UI0_0623");
+    if (popup) popup->SetTextID("UI0_0601", GameDefine::VoiceSubtitlesConfirmTextID, "UI0_0623");
 }
 
 void OptionSoundSettings::PushInitializeButton() {

@@ -35,7 +35,7 @@ bool OptionWindowBase::Is3D() const {
 
 void OptionWindowBase::HoldPopup(const Ref<GenericPopUp>& opened) {
     popup = opened;
-    if (Is3D()) popup->OutAreaImage()->SetEnabled(false);
+    if (popup && Is3D()) popup->OutAreaImage()->SetEnabled(false);
 }
 
 void OptionWindowBase::ReturnToTop(bool hasChanged) {

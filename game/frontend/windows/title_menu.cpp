@@ -100,6 +100,7 @@ void TitleMenu::OnChangeCurrentButton(ButtonRef prevButton, ButtonRef nextButton
 
 void TitleMenu::ShowPopupExit() {
     exitPopup = CreateQuitPopup([this] { StartCoroutine(CloseCursorCoroutine()); });
+    if (!exitPopup) return;
     if (IsWorldMode()) exitPopup->OutAreaImage()->SetEnabled(false);
     SetIsPushed(true);
 }

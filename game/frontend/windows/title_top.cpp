@@ -92,7 +92,7 @@ void TitleTop::Update() {
     const auto fades = Common::FadeManager::Instance();
     if (IsBackKeyDown() && !popup && !fades->IsFading() && !fades->IsEnableFade()) {
         popup = CreateQuitPopup([this] { StartCoroutine(ClosePopupCoroutine()); });
-        canSkip = false;
+        if (popup) canSkip = false;
     }
     if (canSkip && IsAnyPressDown()) ShowPrompt();
 }

@@ -5,6 +5,8 @@
 #include "game/frontend/options/option_play_mode_settings.h"
 #include "game/frontend/options/option_sound_settings.h"
 #include "game/frontend/options/title_option.h"
+#include "game/menus/generic_pop_up.h"
+#include "game/menus/language_change_pop_up.h"
 #include "tests/game/frontend/title_test.h"
 
 using namespace Engine;
@@ -154,6 +156,35 @@ TEST_F(OptionPages, TopPageStaysUsableWithoutAPageOrAnAnimator) {
     Press("Card/Subtitles");
     EXPECT_TRUE(Find("SubtitlesSettings"));
     EXPECT_EQ(Controller()->TitleCanvasGroup()->Alpha(), 1);
+}
+
+TEST_F(OptionPages, AQuestionThatCannotBeAskedTakesItsChangeBack) {
+    Assets::Remove(GenericPopUp::GenericPopUpPrefabPath);
+    Assets::Remove(LanguageChangePopUp::LanguageChangePopUpPrefabPath);
+    OpenPage("Language");
+    Press("Card/FrFr");
+    EXPECT_EQ(Options().Language(), Language::EnUs);
+    GoBack();
+
+    Press("Card/Sound");
+    Press("Toggle");
+    GoBack();
+    EXPECT_FALSE(SavedOptions().IsPlayerVoiceON());
+
+    Press("Card/PlayMode");
+    Press("Card/Viewer");
+    FindObjectOfType<OptionPlayModeSettings>()->PlayModeChange();
+    AwaitListening();
+    EXPECT_EQ(Controller()->Mode(), TitleSceneController::CameraMode::Screen);
+    GoBack();
+    EXPECT_TRUE(Find("OptionTop"));
+    EXPECT_EQ(Options().Language(), Language::EnUs);
+
+    // Without the quit question, the back key leaves the menu as it was.
+    GoBack();
+    PressBack();
+    StepSeconds(1);
+    EXPECT_EQ(Listening()->CurrentButton()->Name(), "OptionButton");
 }
 
 TEST_F(OptionPages, ACameraChangeThatFailsRestoresThePlayMode) {

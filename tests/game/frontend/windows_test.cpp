@@ -296,6 +296,13 @@ TEST_F(Title, ViewerQuestionSetsThePlayModeAndLeadsToTheTitle) {
         AwaitWindow(WindowType::Precautions);
         EXPECT_EQ(Options().PlayMode(), mode);
     }
+
+    // A question that cannot be asked is answered "no".
+    Restart();
+    Assets::Remove(GenericPopUp::GenericPopUpPrefabPath);
+    GameSceneManager::Instance()->ChangeScene(GameSceneType::SELECT_VRMODE);
+    AwaitWindow(WindowType::Precautions);
+    EXPECT_EQ(Options().PlayMode(), PlayMode::NotVR);
 }
 
 }  // namespace
