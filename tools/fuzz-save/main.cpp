@@ -11,6 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     if (!data) return 0;
 
     // Whatever is accepted must be safe to play on, and must survive being saved again.
+    if (const auto& options = data->optionParameter) {
+        for (const float volume : {options->MasterVolume(), options->BgmVolume(), options->AmbientVolume(),
+                                   options->SeVolume(), options->VoiceVolume(), options->PlayerVoiceVolume()})
+            if (!(volume >= 0 && volume <= 1)) std::abort();
+    }
     if (auto& flags = data->gameFlagParameter) {
         using Parameter::GameFlag;
         for (const auto& event : GameFlag::eventConditions) flags->SetEventFlag(event.flagName, event.id, true);

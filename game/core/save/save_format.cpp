@@ -1,6 +1,7 @@
 #include "game/core/save/save_format.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "game/core/save/nrbf.h"
@@ -58,11 +59,19 @@ constexpr StoredEnum EnumOf<Options::ImageQualityType> = Stored(ImageQualityClas
 template <>
 constexpr StoredEnum EnumOf<Options::SubtitlesType> = Stored(SubtitlesClass, Options::SubtitlesType::OFF);
 
-/// Calls `visit(memberName, getter, setter)` for each option, in file order.
+/// The numbers that an option can take: a stored number outside them takes the default.
+struct Range {
+    float low = -std::numeric_limits<float>::max(), high = std::numeric_limits<float>::max();
+};
+/// Volumes are gains from silence to full; a larger one would be played as it stands.
+constexpr Range VolumeRange{0, 1};
+
+/// Calls `visit(memberName, getter, setter, range)` for each option, in file order.
 template <class Visit>
 void ForEachOption(Visit visit) {
-    const auto option = [&]<class T>(const char* name, T (Options::*get)() const, void (Options::*set)(T)) {
-        visit(std::string("BaseOptionParameter+") + name, get, set);
+    const auto option = [&]<class T>(const char* name, T (Options::*get)() const, void (Options::*set)(T),
+                                     Range range = {}) {
+        visit(std::string("BaseOptionParameter+") + name, get, set, range);
     };
     option("language", &Options::StoredLanguage, &Options::SetLanguage);
     option("playMode", &Options::PlayMode, &Options::SetPlayMode);
@@ -75,12 +84,12 @@ void ForEachOption(Visit visit) {
            &Options::SetIsBarrierFreeSubtitlesON);
     option("<UsePostprocess>k__BackingField", &Options::UsePostprocess, &Options::SetUsePostprocess);
     option("antialiasing", &Options::Antialiasing, &Options::SetAntialiasing);
-    option("masterVolume", &Options::MasterVolume, &Options::SetMasterVolume);
-    option("bgmVolume", &Options::BgmVolume, &Options::SetBgmVolume);
-    option("ambientVolume", &Options::AmbientVolume, &Options::SetAmbientVolume);
-    option("seVolume", &Options::SeVolume, &Options::SetSeVolume);
-    option("voiceVolume", &Options::VoiceVolume, &Options::SetVoiceVolume);
-    option("playerVoiceVolume", &Options::PlayerVoiceVolume, &Options::SetPlayerVoiceVolume);
+    option("masterVolume", &Options::MasterVolume, &Options::SetMasterVolume, VolumeRange);
+    option("bgmVolume", &Options::BgmVolume, &Options::SetBgmVolume, VolumeRange);
+    option("ambientVolume", &Options::AmbientVolume, &Options::SetAmbientVolume, VolumeRange);
+    option("seVolume", &Options::SeVolume, &Options::SetSeVolume, VolumeRange);
+    option("voiceVolume", &Options::VoiceVolume, &Options::SetVoiceVolume, VolumeRange);
+    option("playerVoiceVolume", &Options::PlayerVoiceVolume, &Options::SetPlayerVoiceVolume, VolumeRange);
     option("<IsPlayerVoiceON>k__BackingField", &Options::IsPlayerVoiceON, &Options::SetIsPlayerVoiceON);
     option("<IsNoonPlay>k__BackingField", &Options::IsNoonPlay, &Options::SetIsNoonPlay);
     option("<IsEveningPlay>k__BackingField", &Options::IsEveningPlay, &Options::SetIsEveningPlay);
@@ -102,11 +111,11 @@ Nrbf::Member MemberOf(std::string name) {
 
 void WriteOptions(Nrbf::Writer& writer, int32_t id, const Options& options) {
     std::vector<Nrbf::Member> members;
-    ForEachOption([&]<class T>(std::string name, T (Options::*)() const, auto) {
+    ForEachOption([&]<class T>(std::string name, T (Options::*)() const, auto, Range) {
         members.push_back(MemberOf<T>(std::move(name)));
     });
     writer.BeginClass(id, OptionsClass, members);
-    ForEachOption([&]<class T>(const std::string&, T (Options::*get)() const, auto) {
+    ForEachOption([&]<class T>(const std::string&, T (Options::*get)() const, auto, Range) {
         const T value = (options.*get)();
         if constexpr (!std::is_enum_v<T>) {
             writer.Write(value);
@@ -148,7 +157,7 @@ T ValueOf(const Nrbf::Object& object, std::string_view name) {
 
 /// Nothing when the stored value is not one that an option can take.
 template <class T>
-std::optional<T> ReadOption(const Nrbf::Graph& graph, const Nrbf::Object& object, std::string_view name) {
+std::optional<T> ReadOption(const Nrbf::Graph& graph, const Nrbf::Object& object, std::string_view name, Range range) {
     if constexpr (std::is_enum_v<T>) {
         constexpr StoredEnum stored = EnumOf<T>;
         const int32_t number =
@@ -160,15 +169,16 @@ std::optional<T> ReadOption(const Nrbf::Graph& graph, const Nrbf::Object& object
         return static_cast<T>(number);
     } else {
         const T value = ValueOf<T>(object, name);
-        if (!std::isfinite(static_cast<float>(value))) return std::nullopt;
+        const auto number = static_cast<float>(value);
+        if (!std::isfinite(number) || number < range.low || number > range.high) return std::nullopt;
         return value;
     }
 }
 
 Parameter::OptionParameter ReadOptions(const Nrbf::Graph& graph, const Nrbf::Object& object) {
     Parameter::OptionParameter options;
-    ForEachOption([&]<class T>(const std::string& name, T (Options::*)() const, auto set) {
-        if (const auto value = ReadOption<T>(graph, object, name)) (options.*set)(*value);
+    ForEachOption([&]<class T>(const std::string& name, T (Options::*)() const, auto set, Range range) {
+        if (const auto value = ReadOption<T>(graph, object, name, range)) (options.*set)(*value);
     });
     return options;
 }

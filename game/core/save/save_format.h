@@ -13,7 +13,8 @@ namespace Corvalen::EngineLibrary {
 std::vector<uint8_t> SerializeSaveData(const SaveData& data);
 
 /// Reads untrusted bytes; nothing when they are not a save file. Of another version only the number is read. A choice
-/// outside its enumeration or a number that is not finite takes its default, and a null array reads as empty.
+/// outside its enumeration, a number that is not finite or a volume outside 0 to 1 takes its default, and a null array
+/// reads as empty.
 std::optional<SaveData> DeserializeSaveData(std::span<const uint8_t> bytes);
 
 }  // namespace Corvalen::EngineLibrary

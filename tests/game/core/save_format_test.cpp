@@ -91,6 +91,7 @@ TEST(SaveFormat, EndlessNestingIsRefused) {
 TEST(SaveFormat, ImpossibleOptionsTakeTheirDefaults) {
     SaveData expected = Fresh();
     expected.optionParameter->SetSeVolume(0.5f);
+    expected.optionParameter->SetPlayerVoiceVolume(0);
     SaveData stored = expected;
     auto& options = *stored.optionParameter;
     options.SetLanguage(static_cast<OptionTypes::LanguageType>(7));
@@ -99,6 +100,9 @@ TEST(SaveFormat, ImpossibleOptionsTakeTheirDefaults) {
     options.SetSubtitles(static_cast<OptionTypes::SubtitlesType>(2));
     options.SetBgmVolume(std::numeric_limits<float>::quiet_NaN());
     options.SetVoiceVolume(std::numeric_limits<float>::infinity());
+    // Played as they stand, these would deafen or reverse the sound.
+    options.SetMasterVolume(1e30f);
+    options.SetAmbientVolume(-1);
     EXPECT_EQ(DeserializeSaveData(SerializeSaveData(stored)), expected);
 }
 
