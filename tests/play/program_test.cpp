@@ -53,9 +53,10 @@ TEST_F(Program, AnAssetOfAnyKindThatIsGoneOrCutShortIsNamed) {
     for (const fs::path& file : fs::recursive_directory_iterator(assets))
         if (fs::is_regular_file(file) && !fs::relative(file, assets).native().starts_with('.')) files.insert(file);
 
+    // A kind is one extension in one top folder, since a text table, a template and a scene are all YAML.
     for (const fs::path& file : files) {
-        if (!kinds.insert(file.extension()).second) continue;
-        const std::string name = fs::relative(file, assets);
+        const fs::path name = fs::relative(file, assets);
+        if (!kinds.insert(*name.begin() / name.extension()).second) continue;
         fs::rename(file, folder / "whole");
         ExpectEndsNaming(Start(), name);
         fs::copy_file(folder / "whole", file);
@@ -63,7 +64,9 @@ TEST_F(Program, AnAssetOfAnyKindThatIsGoneOrCutShortIsNamed) {
         ExpectEndsNaming(Start(), name);
         fs::rename(folder / "whole", file);
     }
-    EXPECT_THAT(kinds, testing::IsSupersetOf({".yaml", ".png", ".ogg", ".glb", ".glsl", ".font"}));
+    EXPECT_THAT(kinds, testing::IsSupersetOf<fs::path>({"Textures/.png", "Audio/.ogg", "Models/.glb", "Shaders/.glsl",
+                                                        "Fonts/.font", "Data/.yaml", "Prefabs/.yaml", "Scenes/.yaml",
+                                                        "Fields/.yaml", "Story/.yaml"}));
 }
 
 TEST_F(Program, NoContentOrNoGraphicsIsOneClearLine) {
