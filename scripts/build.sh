@@ -15,6 +15,11 @@ install_missing_packages() {
     mapfile -t missing < <(printf '%s\n' "${packages[@]}" | grep -vxFf <(echo "${installed:-none}"))
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        echo "Qesta needs packages that are missing, and installing them needs sudo, which is not here. As root, run:" >&2
+        echo "    apt-get install --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
     echo "Installing missing packages: ${missing[*]}"
     if ((EUID != 0)); then
         echo "That needs administrator rights, so sudo may ask for your password."
