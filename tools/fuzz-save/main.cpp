@@ -1,4 +1,5 @@
-// libFuzzer target for the save-file reader. Seed it with the files in tests/fixtures/saves.
+// libFuzzer target for the save-file reader. Run it as `qesta-fuzz-save CORPUS tests/fixtures/saves`: the inputs it
+// finds go to the first folder, and the samples in the second seed it.
 
 #include <cstdlib>
 
