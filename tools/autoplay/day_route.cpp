@@ -91,9 +91,11 @@ private:
         const bool isAboutToLeave =
             !sight || sight->kind == Kind::WayOut || (sight->kind == Kind::Ordinary && !IsNew(*sight));
         if (isAboutToLeave && std::exchange(looksAtLastGlanceAhead, {field, looks}) != std::pair(field, looks)) {
-            // The player's body, and the phone in its hand, are hidden while the head is turned far.
+            // The player's body, and the phone in its hand, are hidden while the head is turned far. The glance lasts
+            // no longer than the body takes to show, so that it does not rest long enough on what lies ahead to decide
+            // it.
             driver.TurnHead(0, 0);
-            driver.Wait(0.5f);
+            driver.TryWaitUntil([] { return !Player::PlayerController::Instance()->IsPlayerTransparent(); }, 0.5f);
             return false;
         }
         if (!sight) return false;

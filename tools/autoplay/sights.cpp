@@ -5,10 +5,12 @@
 #include "engine/base/time.h"
 #include "engine/sequencer/playable_director.h"
 #include "game/core/fade/fade_manager.h"
+#include "game/core/parameters/platform_parameter.h"
 #include "game/core/pause_manager.h"
 #include "game/gaze/camera/camera_cancel_action_component.h"
 #include "game/gaze/camera/to_camera_mode_action_component.h"
 #include "game/gaze/decisions/choice_action_component.h"
+#include "game/gaze/follow_camera.h"
 #include "game/gaze/reticle_pointer.h"
 #include "game/playing/field/field_controller.h"
 #include "game/playing/player/player_controller.h"
@@ -44,6 +46,22 @@ Sight::Kind KindOf(GazedAtObjectAction& target, const ObjectAction& action, bool
     Icon icon = throughCamera && info.IsActionTarget() ? Icon::Camera : info.IconType();
     if (action.IsOverrideIconType()) icon = action.OverrideIconType();
     return icon == Icon::Move || icon == Icon::NextScene ? Sight::Kind::WayOut : Sight::Kind::Ordinary;
+}
+
+/// Metres beyond its distance before the eyes at which the raised phone has come up.
+constexpr float PhoneUpTolerance = 0.03f;
+
+/// The phone raised as a 3D camera floats up from where it lay by a share of the way each frame, which at a low frame
+/// rate takes seconds, and until it is up it stands in the way of the gaze. Once up, it lags a head turn only within
+/// its distance, which lets the gaze through.
+bool IsPhoneRising() {
+    const Transform& head = *PlayerController::Instance()->MainCameraRoot();
+    return std::ranges::any_of(FindObjectsOfType<ToCameraModeActionComponent>(), [&](const auto& phone) {
+        const auto follower = phone->template GetComponent<FollowCamera>();
+        if (!follower || !follower->EnableFollow()) return false;
+        const float upDistance = follower->ZDistance() * Parameter::PlatformParameter::GetVRScale() + PhoneUpTolerance;
+        return glm::distance(head.Position(), follower->GetTransform()->Position()) > upDistance;
+    });
 }
 
 }  // namespace
@@ -84,6 +102,7 @@ bool IsWaitingForLook() {
     if (pause->IsPause() || pause->IsExistStick2D()) return false;
     if (player->PlayerState() != PlayerState::Interactive && !IsCameraUp()) return false;
     if (const auto director = field->GetComponent<PlayableDirector>(); director && director->IsPlaying()) return false;
+    if (IsCameraUp() && IsPhoneRising()) return false;
 
     // The phone's own decision lasts for as long as the camera waits for its first subject.
     const bool isDeciding = std::ranges::any_of(FindObjectsOfType<GazedAtBaseAction>(true), [](const auto& target) {
@@ -98,7 +117,11 @@ bool Decide(Driver& driver, const Sight& sight) {
     const auto isThere = [&] { return sight.collider && sight.collider->IsActiveAndEnabled(); };
     const auto isDecided = [&] { return sight.target && sight.target->NowState() == GazedAtBaseAction::State::Action; };
     const double end = Time::UnscaledNow() + sight.target->GetGazedAtInfo()->GazeDecisionTime() + Grace;
-    while (!isDecided() && isThere() && Time::UnscaledNow() < end) {
+    // Something else may take over meanwhile, such as a field's first event or a look that the way here rested on:
+    // the look is then over, and the caller chooses again once the game waits for one.
+    const bool wasWaiting = IsWaitingForLook();
+    const auto isTakenOver = [&] { return wasWaiting && !IsWaitingForLook(); };
+    while (!isDecided() && isThere() && !isTakenOver() && Time::UnscaledNow() < end) {
         // The swipe mode takes no gaze until the view has moved, however well it is aimed already.
         if (!PlayerController::Instance()->GetReticlePointer()->IsAvailable())
             driver.LookAt(sight.collider->WorldShape().center + UpAxis * 0.01f);

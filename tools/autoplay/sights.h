@@ -27,7 +27,8 @@ bool IsCameraUp();
 /// Whether the game is waiting for the player's look, except that it may want a swipe first.
 bool IsWaitingForLook();
 
-/// Rests the gaze on the sight until its decision starts. False when that does not come.
+/// Rests the gaze on the sight until its decision starts. False when that does not come, or when the game stops
+/// waiting for a look before it does.
 bool Decide(Driver& driver, const Sight& sight);
 
 }  // namespace Autoplay
