@@ -17,6 +17,11 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return RunWide<World>().scheduler.Start(std::move(routine), *this, routineGeneration);
 }
 
+void Component::StopAllCoroutines() {
+    ++routineGeneration;
+    if (World* world = FindRunWide<World>()) world->scheduler.NoteStop();
+}
+
 void Component::RefreshLife() {
     if (!gameObject || lifeStage == Stage::Waking) return;
     if (lifeStage == Stage::Asleep) {

@@ -30,7 +30,7 @@ public:
     /// deactivated, but not when the component is disabled. On an inactive object nothing runs.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& handle) { handle.Stop(); }
-    void StopAllCoroutines() { ++routineGeneration; }
+    void StopAllCoroutines();
 
     // The object's lookups; see GameObject.
     template <class T>

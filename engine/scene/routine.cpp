@@ -1,7 +1,8 @@
 #include "engine/scene/routine.h"
 
+#include "engine/base/run_wide.h"
 #include "engine/base/time.h"
-#include "engine/scene/scheduler.h"
+#include "engine/scene/world.h"
 
 namespace Engine {
 namespace {
@@ -59,7 +60,10 @@ bool RoutineHandle::IsRunning() const {
 }
 
 void RoutineHandle::Stop() const {
-    if (const auto running = task.lock()) running->isOver = true;
+    const auto running = task.lock();
+    if (!running) return;
+    running->isOver = true;
+    if (World* world = FindRunWide<World>()) world->scheduler.NoteStop();
 }
 
 }  // namespace Engine

@@ -34,11 +34,14 @@ void Scheduler::Resume(RoutineTask& task) {
         task.wait = nullptr;
         task.innermost.resume();
         task.suspendedFrame = Time::FrameCount();
-        if (!task.root.handle.done()) return;
-        task.isOver = true;
+        if (!task.root.handle.done()) {
+            mayWaitForEndOfFrame |= task.wait->IsEndOfFrame();
+            return;
+        }
+        task.isOver = mayHaveEnded = true;
         task.root.await_resume();
     } catch (const std::exception& error) {
-        task.isOver = true;
+        task.isOver = mayHaveEnded = true;
         Report(task, error);
     }
 }
@@ -53,13 +56,18 @@ void Scheduler::RunFrameStep() {
 }
 
 void Scheduler::RunEndOfFrame() {
+    if (!std::exchange(mayWaitForEndOfFrame, false)) return;
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
         RoutineTask& task = *tasks[i];
-        if (task.IsLive() && task.wait->IsEndOfFrame()) Resume(task);
+        if (!task.IsLive() || !task.wait->IsEndOfFrame()) continue;
+        Resume(task);
+        // Also when the wait was not over yet.
+        mayWaitForEndOfFrame |= task.IsLive() && task.wait->IsEndOfFrame();
     }
 }
 
 void Scheduler::FreeEnded() {
+    if (!std::exchange(mayHaveEnded, false)) return;
     // The destructors of a routine's locals may start other routines, so the list is put in order first.
     for (auto& task : tasks)
         if (!task->IsLive()) ended.push_back(std::move(task));

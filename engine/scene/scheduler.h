@@ -27,12 +27,18 @@ public:
     void RunFrameStep();
     void RunEndOfFrame();
     void FreeEnded();
+    /// To be called whenever a routine may have stopped other than by finishing: a stop, or the end of its host.
+    void NoteStop() { mayHaveEnded = true; }
 
 private:
-    static void Resume(RoutineTask& task);
+    void Resume(RoutineTask& task);
 
     std::vector<std::shared_ptr<RoutineTask>> tasks;
     std::vector<std::shared_ptr<RoutineTask>> ended;
+    // With many routines a pass over all of them costs more than its work, so the passes that usually find nothing
+    // to do are skipped while these say so.
+    bool mayHaveEnded = false;
+    bool mayWaitForEndOfFrame = false;
 };
 
 }  // namespace Engine

@@ -73,6 +73,8 @@ void World::Remove(GameObject& object) {
 
 void World::RunDestruction() {
     while (!doomedComponents.empty() || !doomedObjects.empty()) {
+        // Hosts end here, and their routines with them.
+        scheduler.NoteStop();
         for (const auto& component : std::exchange(doomedComponents, {})) {
             if (!component) continue;
             End({component});

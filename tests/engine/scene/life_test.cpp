@@ -18,6 +18,16 @@ std::vector<std::string> TakeNotes() {
     return std::exchange(RunWide<Journal>().lines, {});
 }
 
+/// Notes when the routine frame that holds it is freed.
+struct Sentinel {
+    ~Sentinel() { Note("freed"); }
+};
+
+Routine WaitForEndOfFrame() {
+    co_await EndOfFrame();
+    Note("end of frame");
+}
+
 class Probe : public Component {
 public:
     std::function<void()> onUpdate, onDestroy;
@@ -36,6 +46,17 @@ public:
         co_await NextFrame();
         co_await NextFrame();
         Note(std::to_string(++steps));
+    }
+    Routine HoldOn() {
+        const Sentinel sentinel;
+        for (;;) co_await NextFrame();
+    }
+    Routine EndFramesLater() {
+        co_await NextFrame();
+        co_await NextFrame();
+        Note("before");
+        co_await WaitForEndOfFrame();
+        for (;; ++steps) co_await EndOfFrame();
     }
 
 private:
@@ -151,6 +172,39 @@ TEST_F(Life, RoutinesSurviveDisablingButNotDeactivation) {
     probe->GetGameObject()->SetActive(true);
     Step();
     EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(probe->steps, 3);
+}
+
+TEST_F(Life, EveryWayOfStoppingFreesTheRoutineByTheEndOfTheFrame) {
+    const std::pair<const char*, std::function<void(Probe&, const RoutineHandle&)>> stops[] = {
+        {"handle", [](Probe&, const RoutineHandle& handle) { handle.Stop(); }},
+        {"all", [](Probe& probe, const RoutineHandle&) { probe.StopAllCoroutines(); }},
+        {"deactivation", [](Probe& probe, const RoutineHandle&) { probe.GetGameObject()->SetActive(false); }},
+        {"destruction", [](Probe& probe, const RoutineHandle&) { Destroy(probe.GetGameObject()); }},
+        {"in an update", [](Probe& probe, const RoutineHandle& handle) { probe.onUpdate = [=] { handle.Stop(); }; }},
+    };
+    for (const auto& [way, stop] : stops) {
+        const auto probe = MakeQuietly();
+        const auto handle = probe->StartCoroutine(probe->HoldOn());
+        // Quiet frames, in which nothing ends.
+        Step(3);
+        EXPECT_THAT(TakeNotes(), testing::Not(testing::Contains("freed"))) << way;
+        stop(*probe, handle);
+        Step();
+        EXPECT_THAT(TakeNotes(), testing::Contains("freed")) << way;
+        EXPECT_FALSE(handle.IsRunning()) << way;
+    }
+}
+
+TEST_F(Life, EndOfFrameWaitsAreKeptAfterFramesWithoutThem) {
+    const auto probe = MakeQuietly();
+    probe->onUpdate = [] { Note("update"); };
+    probe->StartCoroutine(probe->EndFramesLater());
+    Step();
+    TakeNotes();
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("update", "before", "end of frame"));
+    Step(3);
     EXPECT_EQ(probe->steps, 3);
 }
 
