@@ -1,12 +1,28 @@
 #include "engine/host/gl_window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
 namespace Engine {
 
+namespace {
+
+/// From this size up, a block has pages of its own.
+constexpr int LargeBlockBytes = 1 << 20;
+
+/// A software driver keeps each picture, mesh and drawing target in a block of its own, and a field or a photo frees
+/// dozens of megabytes of them at once. Left alone, the allocator soon takes such blocks from its heap, which keeps
+/// the freed pages and is split by what is made next; with pages of their own they go back to the system.
+void GiveLargeBlocksTheirOwnPages() {
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+}
+
+}  // namespace
+
 GlWindow::GlWindow(Kind kind, const std::string& title, glm::ivec2 size) {
+    GiveLargeBlocksTheirOwnPages();
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

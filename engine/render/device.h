@@ -108,8 +108,10 @@ public:
     virtual ~Device() = default;
 
     virtual std::unique_ptr<Mesh> CreateMesh() = 0;
-    /// `channels` is 1 (grey) or 4; the bottom row comes first.
-    virtual std::unique_ptr<Texture> CreateTexture(int width, int height, int channels, const std::uint8_t* pixels) = 0;
+    /// `channels` is 1 (grey) or 4; the bottom row comes first. A texture that will be sampled with mipmaps has room
+    /// for them from the start, so that making them later copies nothing.
+    virtual std::unique_ptr<Texture> CreateTexture(int width, int height, int channels, const std::uint8_t* pixels,
+                                                   bool hasMipmaps) = 0;
     virtual std::unique_ptr<Target> CreateTarget(const TargetFormat& format) = 0;
     /// Throws with the compiler's first complaint.
     virtual std::unique_ptr<Program> CreateProgram(const std::string& source, std::span<const Uniform> uniforms) = 0;

@@ -60,10 +60,20 @@ void Texture2D::SetPixels(std::span<const Color32> pixels) {
 void Texture2D::ReadPixels(RenderTexture& source) {
     RenderSystem& system = RunWide<RenderSystem>();
     const int width = std::min(Width(), source.Width()), height = std::min(Height(), source.Height());
-    const std::vector<Color32> read = system.Read(&source, {0, 0, width, height});
     SetFilterMode(FilterMode::Trilinear);
     afterUpload = AfterUpload::ReadBackWhenAsked;
-    if (width == Width() && height == Height()) return SetPixels(read);
+    if (width == Width() && height == Height()) {
+        // Straight into the picture's own memory: a photo is large, and a copy beside it would double it.
+        static_assert(sizeof(Color32) == 4 && alignof(Color32) == 1);
+        bitmap.channels = 4;
+        bitmap.bytes.resize(static_cast<std::size_t>(width) * height * 4);
+        system.Read(
+            &source, {0, 0, width, height},
+            std::span(reinterpret_cast<Color32*>(bitmap.bytes.data()), static_cast<std::size_t>(width) * height));
+        uploaded.reset();
+        return;
+    }
+    const std::vector<Color32> read = system.Read(&source, {0, 0, width, height});
     std::vector<Color32> pixels(static_cast<std::size_t>(Width()) * Height(), Color32::From(Color::Black));
     for (int y = 0; y < height; ++y) std::copy_n(&read[y * width], width, &pixels[y * Width()]);
     SetPixels(pixels);
@@ -79,7 +89,8 @@ AssetRef<Asset> Texture2D::Part(std::string_view name) {
 
 Gpu::Texture& Texture2D::Upload(Gpu::Device& device) {
     if (!uploaded) {
-        uploaded = device.CreateTexture(Width(), Height(), bitmap.channels, bitmap.bytes.data());
+        uploaded = device.CreateTexture(Width(), Height(), bitmap.channels, bitmap.bytes.data(),
+                                        Filter() == FilterMode::Trilinear);
         ForgetSampling();
         if (afterUpload != AfterUpload::Keep) bitmap.bytes = std::vector<std::uint8_t>();
     }

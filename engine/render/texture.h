@@ -28,6 +28,7 @@ protected:
     /// Calls `ForgetSampling` when it has made a new copy.
     virtual Gpu::Texture& Upload(Gpu::Device& device) = 0;
     void ForgetSampling() { isSamplingStale = true; }
+    FilterMode Filter() const { return filter; }
 
 private:
     FilterMode filter = FilterMode::Bilinear;

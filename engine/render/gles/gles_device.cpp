@@ -42,8 +42,9 @@ public:
 
     std::unique_ptr<Mesh> CreateMesh() override { return std::make_unique<GlesMesh>(); }
 
-    std::unique_ptr<Texture> CreateTexture(int width, int height, int channels, const std::uint8_t* pixels) override {
-        return std::make_unique<GlesTexture>(width, height, channels == 1 ? GL_R8 : GL_RGBA8, pixels);
+    std::unique_ptr<Texture> CreateTexture(int width, int height, int channels, const std::uint8_t* pixels,
+                                           bool hasMipmaps) override {
+        return std::make_unique<GlesTexture>(width, height, channels == 1 ? GL_R8 : GL_RGBA8, pixels, hasMipmaps);
     }
 
     std::unique_ptr<Target> CreateTarget(const TargetFormat& format) override {

@@ -1,5 +1,7 @@
 #include "engine/render/gles/gles_resources.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <stdexcept>
 
@@ -97,15 +99,19 @@ void GlesMesh::SetIndices(std::span<const std::uint32_t> indices) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_DYNAMIC_DRAW);
 }
 
-GlesTexture::GlesTexture(int width, int height, GLenum format, const std::uint8_t* pixels) {
+GlesTexture::GlesTexture(int width, int height, GLenum format, const std::uint8_t* pixels, bool hasMipmaps) {
     glGenTextures(1, &name);
     Edit();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum channels = format == GL_R8 ? GL_RED : format == GL_RGB8 ? GL_RGB : GL_RGBA;
     if (format == GL_DEPTH_COMPONENT16) {
         glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    } else if (hasMipmaps) {
+        const int levels = std::bit_width(static_cast<unsigned>(std::max(width, height)));
+        glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
+        if (pixels) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, channels, GL_UNSIGNED_BYTE, pixels);
     } else {
-        const GLenum channels = format == GL_R8 ? GL_RED : format == GL_RGB8 ? GL_RGB : GL_RGBA;
         glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, channels, GL_UNSIGNED_BYTE, pixels);
     }
     if (format == GL_R8) {

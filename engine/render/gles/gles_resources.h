@@ -28,7 +28,8 @@ private:
 
 class GlesTexture final : public Texture {
 public:
-    GlesTexture(int width, int height, GLenum format, const std::uint8_t* pixels);
+    /// With `hasMipmaps`, the storage holds every level, which a software driver would otherwise reallocate.
+    GlesTexture(int width, int height, GLenum format, const std::uint8_t* pixels, bool hasMipmaps = false);
     ~GlesTexture() override;
 
     void SetSampling(FilterMode filter, TextureWrapMode wrap) override;

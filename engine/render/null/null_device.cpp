@@ -26,7 +26,7 @@ private:
 class NullDevice final : public Device {
 public:
     std::unique_ptr<Mesh> CreateMesh() override { return std::make_unique<NullMesh>(); }
-    std::unique_ptr<Texture> CreateTexture(int, int, int, const std::uint8_t*) override {
+    std::unique_ptr<Texture> CreateTexture(int, int, int, const std::uint8_t*, bool) override {
         return std::make_unique<NullTexture>();
     }
     std::unique_ptr<Target> CreateTarget(const TargetFormat& format) override {

@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/render_system.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <stdexcept>
 
 #include "engine/base/time.h"
 #include "engine/render/camera.h"
@@ -88,10 +89,9 @@ void RenderSystem::DrawNow(Camera& camera) {
         PrepareScene();
         // What this camera sees may itself show a texture that skipped frames have not filled.
         if (areTargetsBehind) DrawTargetCameras();
-        const std::size_t keptSurfaces = surfaces.size();
+        // A photo's surface is the largest allocation of the game. Should the camera draw again in this frame's
+        // drawing, it finds the surface here; otherwise the surface goes at the end of the frame, like any unused one.
         DrawIntoTarget(camera);
-        // A photo's surface is the largest allocation of the game, and is not needed again.
-        surfaces.resize(keptSurfaces);
     }
     AfterCamera(camera);
 }
@@ -113,11 +113,17 @@ void RenderSystem::Blit(Texture& source, RenderTexture* destination, Material* m
 }
 
 std::vector<Color32> RenderSystem::Read(RenderTexture* source, PixelRect area) {
-    CatchUp();
     std::vector<Color32> pixels(static_cast<std::size_t>(area.width) * area.height);
+    Read(source, area, pixels);
+    return pixels;
+}
+
+void RenderSystem::Read(RenderTexture* source, PixelRect area, std::span<Color32> pixels) {
+    if (std::ssize(pixels) != static_cast<std::ptrdiff_t>(area.width) * area.height)
+        throw std::invalid_argument("the pixels do not fit the area");
+    CatchUp();
     painter.Device().Read(source ? &source->TargetOn(painter.Device()) : nullptr, area, pixels);
     for (Color32& pixel : pixels) pixel.a = 255;
-    return pixels;
 }
 
 void RenderSystem::WarmUpSoon(const AssetRef<Material>& material) {

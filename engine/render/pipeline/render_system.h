@@ -25,6 +25,8 @@ public:
     void Blit(Texture& source, RenderTexture* destination, Material* material);
     /// Opaque pixels of a texture, or of the window.
     std::vector<Color32> Read(RenderTexture* source, PixelRect area);
+    /// The same into `pixels`, which holds exactly the area.
+    void Read(RenderTexture* source, PixelRect area, std::span<Color32> pixels);
 
     void WarmUpSoon(const AssetRef<Material>& material);
     void WarmUp();

@@ -111,6 +111,31 @@ TEST_F(DrawingTest, PhotoCanBeReadAfterItHasBeenShown) {
     EXPECT_THAT(Rgb(photo, 0, 1), Shows(0, 0, 1));
 }
 
+TEST_F(DrawingTest, PhotoOfASmallerSourceIsBlackBeyondIt) {
+    RenderTexture target(2, 2, 4);
+    Graphics::Blit(*Picture(2, {Red, Green, Blue, White}), &target);
+    Texture2D photo(3, 2);
+    photo.ReadPixels(target);
+    EXPECT_THAT(Rgb(photo, 1, 1), Shows(1, 1, 1));
+    EXPECT_THAT(Rgb(photo, 2, 1), Shows(0, 0, 0));
+}
+
+TEST_F(DrawingTest, MipmapsAverageAPictureShownSmall) {
+    // Trilinear from the first upload has room for its mipmaps at once; a later change makes them afterwards.
+    for (const bool isTrilinearAtUpload : {true, false}) {
+        SCOPED_TRACE(isTrilinearAtUpload);
+        // Without mipmaps the dot would show only the white middle.
+        const auto picture = Picture(4, {Red, Red, Red, Red, Red, White, White, Red,  //
+                                         Red, White, White, Red, Red, Red, Red, Red});
+        RenderTexture dot(1, 1), screen(8, 8);
+        if (isTrilinearAtUpload) picture->SetFilterMode(FilterMode::Trilinear);
+        Graphics::Blit(*picture, &screen);
+        picture->SetFilterMode(FilterMode::Trilinear);
+        Graphics::Blit(*picture, &dot);
+        EXPECT_THAT(Pixel(dot, 0, 0), Shows(1, 0.25f, 0.25f));
+    }
+}
+
 TEST_F(DrawingTest, SpritesKeepTheirWayUpThroughPngAndAtlas) {
     Assets::AddFile("Sheet.png", Picture(2, {Red, Green, Blue, White})->EncodeToPNG());
     Assets::AddFile("Atlas.yaml", "type: SpriteAtlas\ntexture: Sheet\nsprites: [{name: TopLeft, rect: [0, 1, 1, 1]}]");
