@@ -180,6 +180,10 @@ Routine PlayingSceneController::InitializeCoroutine(int startSceneNo) {
     if (playMode == PlayModeType::VR || playMode == PlayModeType::NotVR)
         co_await XRManager::Instance().ChangeVRMode(playMode == PlayModeType::VR, {});
 
+    // The plain skies are kept for the whole visit. Loaded while the start is still covered, they are compiled in the
+    // frames that settle the field rather than in the first that the player sees.
+    co_await AddSkyboxCache(Field::SkyboxType::Black);
+    co_await AddSkyboxCache(Field::SkyboxType::White);
     co_await SettleField();
     if (GameDefine::IsSceneChangeFadeInNeeded(startSceneNo))
         co_await FadeManager::Instance()->FadeIn(StartFadeInTime, BaseProjectDefine::WhiteColor);
@@ -188,9 +192,6 @@ Routine PlayingSceneController::InitializeCoroutine(int startSceneNo) {
     playerController->ChangePlayerState(PlayerController::PlayerStateType::Interactive);
     isSceneInitialized = true;
     PlayEventIfNeed();
-
-    co_await AddSkyboxCache(Field::SkyboxType::Black);
-    co_await AddSkyboxCache(Field::SkyboxType::White);
 }
 
 Routine PlayingSceneController::SettleField() {

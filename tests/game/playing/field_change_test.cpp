@@ -62,6 +62,16 @@ TEST_F(FieldChange, AVisitStartsAsItsSceneNumbersAndPlayModeSay) {
     }
 }
 
+TEST_F(FieldChange, ThePlainSkiesAreLoadedWhileTheFirstFieldIsStillCovered) {
+    AddField(1);
+    RunValues().SetCurrentSceneNo(0);
+    FadeManager::Instance()->StartFadeOut(0);
+    GameSceneManager::Instance()->ChangeScene(Common::GameSceneType::PLAYING);
+    ASSERT_TRUE(StepUntil([] { return Screen().a < 1; }, 10));
+    // Loaded later, they would be compiled in a frame that the player sees.
+    EXPECT_TRUE(Assets::IsLoaded("Skybox_Black") && Assets::IsLoaded("Skybox_White"));
+}
+
 TEST_F(FieldChange, TheFieldIsReplacedBehindTheFadeAndThePlayerMovesOver) {
     Enter();
     AddField(220, "with: {position: [3, 0, 4], yaw: 90}");
