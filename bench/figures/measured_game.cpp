@@ -1,6 +1,7 @@
 #include "bench/figures/measured_game.h"
 
 #include <GLES3/gl3.h>
+#include <sys/resource.h>
 
 #include "bench/figures/measuring.h"
 #include "bench/probes/allocation_count.h"
@@ -20,6 +21,12 @@ Autoplay::Settings WithGraphics(Autoplay::Settings settings) {
     return settings;
 }
 
+long PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 }  // namespace
 
 MeasuredGame::MeasuredGame(const Autoplay::Settings& settings, std::function<void(const Frame&)> afterFrame)
@@ -27,11 +34,13 @@ MeasuredGame::MeasuredGame(const Autoplay::Settings& settings, std::function<voi
     Engine::Graphics::SetDrawsFrames(settings.drawsEveryFrame);
     driver.aroundFrame = [this, afterFrame](const std::function<void()>& step) {
         const std::int64_t allocationsBefore = AllocationCount();
+        const long faultsBefore = PageFaults();
         lastFrame.milliseconds = TimeOf([&] {
             step();
             glFinish();
         });
         lastFrame.allocations = static_cast<int>(AllocationCount() - allocationsBefore);
+        lastFrame.pageFaults = PageFaults() - faultsBefore;
         MixSound();
         if (afterFrame) afterFrame(lastFrame);
     };

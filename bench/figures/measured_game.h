@@ -10,6 +10,7 @@ public:
     struct Frame {
         double milliseconds = 0;  ///< Until GL has finished. Mixing is not in it, as the device's thread does that.
         int allocations = 0;
+        long pageFaults = 0;  ///< In the whole process, the driver's threads too.
     };
 
     /// `afterFrame` hears of every frame from the start of the program on.

@@ -11,12 +11,17 @@ namespace {
 
 /// From this size up, a block has pages of its own.
 constexpr int LargeBlockBytes = 1 << 20;
+/// Free memory that the heap keeps at its top rather than giving back. Once the threshold above is set, the allocator
+/// no longer raises this one as it goes, and at its small default the driver's blocks for each frame would be given
+/// back and faulted in again every frame: some 400 page faults a frame, a quarter of the drawing thread's time.
+constexpr int KeptTopBytes = 16 << 20;
 
 /// A software driver keeps each picture, mesh and drawing target in a block of its own, and a field or a photo frees
 /// dozens of megabytes of them at once. Left alone, the allocator soon takes such blocks from its heap, which keeps
 /// the freed pages and is split by what is made next; with pages of their own they go back to the system.
 void GiveLargeBlocksTheirOwnPages() {
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, KeptTopBytes);
 }
 
 }  // namespace
