@@ -33,6 +33,12 @@ void UIFadeScreen::Initialize() {
     if (backFadeRenderer) backFadeRenderer->SetSortingOrder(backFadeOrderInLayer);
 }
 
+void UIFadeScreen::SetColor(ScreenType screenType, Color color) {
+    const Ref<Renderer> quad = GetRenderer(screenType);
+    SetScreenColor(quad, color);
+    if (quad) quad->SetEnabled(color.a > 0);
+}
+
 void UIFadeScreen::SetActiveObject(ScreenType screenType, bool enable) {
     if (const auto quad = GetRenderer(screenType)) quad->GetGameObject()->SetActive(enable);
 }

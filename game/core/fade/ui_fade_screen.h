@@ -27,7 +27,8 @@ public:
     void Initialize();
 
     Engine::Color GetColor(ScreenType screenType) const { return GetScreenColor(GetRenderer(screenType)); }
-    void SetColor(ScreenType screenType, Engine::Color color) { SetScreenColor(GetRenderer(screenType), color); }
+    /// A clear quad is not drawn: it would change no pixel, yet every pixel of the view would be blended with it.
+    void SetColor(ScreenType screenType, Engine::Color color);
     void SetActiveObject(ScreenType screenType, bool enable);
     /// Empty for `OutOfArea`, which draws itself.
     Engine::Ref<Engine::Renderer> GetRenderer(ScreenType screenType) const;

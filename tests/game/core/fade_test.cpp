@@ -1,4 +1,6 @@
+#include "engine/render/renderer.h"
 #include "game/core/fade/fade_manager.h"
+#include "game/core/fade/ui_fade_screen.h"
 #include "game/core/fade/ui_out_of_area.h"
 #include "game/core/project_define.h"
 #include "tests/support/game_test.h"
@@ -93,6 +95,20 @@ TEST_F(Fade, OutlivesWhoeverWaitsForIt) {
     StepSeconds(0.6f);
     EXPECT_FALSE(FadeManager::Instance()->IsFading());
     EXPECT_EQ(FrontColor(), Color::Black);
+}
+
+TEST_F(Fade, AClearQuadIsNotDrawn) {
+    const Ref<Renderer> front = FindObjectOfType<UIFadeScreen>()->FrontFadeRenderer();
+    FadeManager::Instance()->StartFadeOut(0.2f);
+    Step();
+    EXPECT_TRUE(front->IsActiveAndEnabled());
+    StepSeconds(0.3f);
+    FadeManager::Instance()->StartFadeIn(0.2f);
+    StepSeconds(0.1f);
+    EXPECT_TRUE(front->IsActiveAndEnabled());
+    StepSeconds(0.2f);
+    EXPECT_EQ(FrontColor().a, 0);
+    EXPECT_FALSE(front->IsActiveAndEnabled());
 }
 
 TEST_F(Fade, TheOutOfAreaScreenStopsAtItsEndsAndIsNoFade) {
