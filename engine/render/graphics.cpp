@@ -32,6 +32,14 @@ void WarmUp() {
     RunWide<RenderSystem>().WarmUp();
 }
 
+void WarmUpSoon(const AssetRef<Material>& material, const AssetRef<Texture>& texture) {
+    RunWide<RenderSystem>().WarmUpSoon(material, texture);
+}
+
+void WarmUpBlit(const AssetRef<Material>& material, const AssetRef<RenderTexture>& destination) {
+    RunWide<RenderSystem>().WarmUpBlit(material, destination);
+}
+
 Statistics LastFrame() {
     return RunWide<RenderSystem>().LastFrame();
 }

@@ -1,8 +1,10 @@
 #include "engine/ui/image.h"
 
 #include "engine/assets/fields.h"
+#include "engine/base/run_wide.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/alignment.h"
+#include "engine/ui/drawing/canvas_system.h"
 
 namespace Engine {
 namespace {
@@ -27,6 +29,14 @@ void Image::Describe(Fields& fields) {
     fields("borderScale", borderScale);
     fields("fillCenter", fillCenter);
     fields("fillAmount", fillAmount);
+}
+
+void Image::OnFieldsChanged() {
+    Graphic::OnFieldsChanged();
+    // Animations write fields every frame; a texture is made ready once for each image.
+    const AssetRef<Texture> texture = sprite ? sprite->GetTexture() : nullptr;
+    if (!texture || texture.get() == std::exchange(warmedTexture, texture.get())) return;
+    RunWide<CanvasSystem>().WarmUp(texture);
 }
 
 void Image::SetSprite(AssetRef<Sprite> newSprite) {

@@ -14,6 +14,9 @@ public:
     enum class Type { Sliced = 0, Simple = 1, Filled = 2 };
 
     void Describe(Fields& fields) override;
+    /// An authored sprite is made ready to be drawn in the next drawn frame, which for a loaded template is one that
+    /// its load covers, rather than when it is first seen.
+    void OnFieldsChanged() override;
 
     const AssetRef<Sprite>& GetSprite() const { return sprite; }
     /// Taking the sprite away leaves the image empty.
@@ -41,6 +44,7 @@ private:
     float fillAmount = 1;
 
     bool expectsSprite = false;
+    const Texture* warmedTexture = nullptr;
 };
 
 }  // namespace Engine

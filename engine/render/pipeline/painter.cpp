@@ -57,9 +57,10 @@ void Painter::Blit(Texture& source, Gpu::Target* target, PixelRect viewport, Mat
     Draw({&fullView, fullView.PartRange(0), material ? material : copyMaterial.Get(), &source});
 }
 
-void Painter::Rehearse(Material& material) {
+void Painter::Rehearse(Material& material, Texture* texture) {
     if (!material.GetShader()) return;
-    const DrawItem item{.mesh = &speck, .range = speck.PartRange(0), .material = &material, .lightmapIndex = 0};
+    const DrawItem item{
+        .mesh = &speck, .range = speck.PartRange(0), .material = &material, .texture = texture, .lightmapIndex = 0};
     Submit(item, false);
     if (material.HasProperty(material.outlineId)) Submit(item, true);
 }

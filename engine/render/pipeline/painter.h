@@ -20,8 +20,12 @@ public:
     void Draw(const DrawItem& item);
     /// Covers `viewport` of `target` with `source`.
     void Blit(Texture& source, Gpu::Target* target, PixelRect viewport, Material* material);
-    /// Draws nothing, but in a way that makes the driver compile all that `material` needs in the current pass.
-    void Rehearse(Material& material);
+    /// Draws nothing, but in a way that makes the driver compile all that `material` needs in the current pass, and
+    /// upload its textures. The driver compiles for each kind of texture, so `texture` stands for the one that a draw
+    /// item will show in place of "_MainTex".
+    void Rehearse(Material& material, Texture* texture = nullptr);
+    /// The same for `Blit` from `source`.
+    void RehearseBlit(Texture& source, Material* material) { Rehearse(material ? *material : *copyMaterial, &source); }
 
     Graphics::Statistics TakeStatistics() { return std::exchange(statistics, {}); }
 

@@ -64,7 +64,10 @@ void RenderSystem::Step() {
         Application::GetHost().Present();
     } else {
         areTargetsBehind = hasGraphics;
-        std::erase_if(coldMaterials, [](const auto& material) { return material.expired(); });
+        std::erase_if(rehearsals, [](const Rehearsal& rehearsal) {
+            return (rehearsal.hasMaterial && rehearsal.material.expired()) ||
+                   (rehearsal.hasTexture && rehearsal.texture.expired());
+        });
     }
     std::erase_if(surfaces, [](const Scratch& surface) { return !surface.isUsed; });
     for (Scratch& surface : surfaces) surface.isUsed = false;
@@ -73,13 +76,14 @@ void RenderSystem::Step() {
 
 void RenderSystem::DrawEverything() {
     WarmUp();
-    painter.TakeStatistics();
+    const int rehearsals = painter.TakeStatistics().draws;
     ListCameras();
     PrepareScene();
     DrawTargetCameras();
     DrawScreenCameras();
     DrawOverlay();
     lastFrame = painter.TakeStatistics();
+    lastFrame.rehearsals = rehearsals;
 }
 
 void RenderSystem::DrawNow(Camera& camera) {
@@ -126,22 +130,38 @@ void RenderSystem::Read(RenderTexture* source, PixelRect area, std::span<Color32
     for (Color32& pixel : pixels) pixel.a = 255;
 }
 
-void RenderSystem::WarmUpSoon(const AssetRef<Material>& material) {
-    if (hasGraphics) coldMaterials.push_back(material);
+void RenderSystem::WarmUpSoon(const AssetRef<Material>& material, const AssetRef<Texture>& texture) {
+    if (hasGraphics) rehearsals.push_back({.material = material, .texture = texture, .hasTexture = texture != nullptr});
+}
+
+void RenderSystem::WarmUpBlit(const AssetRef<Material>& material, const AssetRef<RenderTexture>& destination) {
+    if (hasGraphics && destination) rehearsals.push_back({material, destination, true, true, material != nullptr});
 }
 
 void RenderSystem::WarmUp() {
-    if (coldMaterials.empty()) return;
+    if (rehearsals.empty()) return;
     // A driver compiles for the kind of target too, so rehearse on one like the real ones.
     RenderTexture stage(4, 4, QualitySettings::Current().antiAliasing);
-    for (const auto& cold : std::exchange(coldMaterials, {})) {
-        const std::shared_ptr<Material> material = cold.lock();
-        if (!material || !material->GetShader()) continue;
+    for (const Rehearsal& cold : std::exchange(rehearsals, {})) {
+        const std::shared_ptr<Material> material = cold.material.lock();
+        const std::shared_ptr<Texture> texture = cold.texture.lock();
+        if ((cold.hasMaterial && (!material || !material->GetShader())) || (cold.hasTexture && !texture)) continue;
+        if (cold.isBlit) {
+            auto& destination = static_cast<RenderTexture&>(*texture);
+            // What a camera hands to its image step: a picture of the destination's size, with its samples.
+            RenderTexture picture(destination.Width(), destination.Height(), destination.Samples());
+            picture.CameraTargetOn(painter.Device());
+            painter.Begin({.target = &destination.TargetOn(painter.Device()), .viewport = Whole(destination)}, {});
+            painter.RehearseBlit(picture, material.get());
+            continue;
+        }
         painter.Begin({.target = &stage.CameraTargetOn(painter.Device()), .viewport = Whole(stage)}, {});
-        painter.Rehearse(*material);
-        if (!material->GetShader()->Source().isForOverlay) continue;
+        painter.Rehearse(*material, texture.get());
+        // Rehearsing each of the hundreds of sprites on the window as well left every later frame about a third
+        // slower in the software driver, so only loaded materials are rehearsed there.
+        if (!material->GetShader()->Source().isForOverlay || texture) continue;
         painter.Begin({.viewport = WholeScreen()}, {});
-        painter.Rehearse(*material);
+        painter.Rehearse(*material, texture.get());
     }
 }
 

@@ -28,7 +28,13 @@ public:
     /// The same into `pixels`, which holds exactly the area.
     void Read(RenderTexture* source, PixelRect area, std::span<Color32> pixels);
 
-    void WarmUpSoon(const AssetRef<Material>& material);
+    /// Has the driver make ready, in the next drawn frame, all that drawing `material` needs, showing `texture` in
+    /// place of its "_MainTex" when one is given. A material for the overlay is rehearsed on the window too, unless
+    /// a texture is given.
+    void WarmUpSoon(const AssetRef<Material>& material, const AssetRef<Texture>& texture = {});
+    /// The same for an image step's blit with `material`, or a plain copy, into `destination` from a camera's picture
+    /// of its size.
+    void WarmUpBlit(const AssetRef<Material>& material, const AssetRef<RenderTexture>& destination);
     void WarmUp();
     Graphics::Statistics LastFrame() const { return lastFrame; }
 
@@ -79,7 +85,14 @@ private:
     std::vector<Scratch> surfaces;
     PixelRect screenArea;
 
-    std::vector<std::weak_ptr<Material>> coldMaterials;
+    struct Rehearsal {
+        std::weak_ptr<Material> material;
+        std::weak_ptr<Texture> texture;
+        bool hasTexture = false;
+        bool isBlit = false;
+        bool hasMaterial = true;
+    };
+    std::vector<Rehearsal> rehearsals;
     bool areTargetsBehind = false;
     Graphics::Statistics lastFrame;
 };

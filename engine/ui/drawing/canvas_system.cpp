@@ -103,17 +103,26 @@ void CanvasSystem::Collect(Canvas& root, const Camera* camera, DrawList& list) {
     }
 }
 
-Material& CanvasSystem::MaterialFor(const Paint& paint) {
+void CanvasSystem::WarmUp(const AssetRef<Texture>& texture) {
+    if (!Application::GetHost().HasGraphics()) return;
+    MakeMaterials();
+    for (const AssetRef<Material>& material : materials[static_cast<int>(Shading::Textured)])
+        Graphics::WarmUpSoon(material, texture);
+}
+
+void CanvasSystem::MakeMaterials() {
     // All are made at once, so that they are compiled before they are first seen.
-    if (!materials[0][0]) {
-        for (const bool isInFront : {false, true}) {
-            materials[static_cast<int>(Shading::Plain)][isInFront] = MakeMaterial("Shaders/Interface", {}, isInFront);
-            materials[static_cast<int>(Shading::Textured)][isInFront] =
-                MakeMaterial("Shaders/Interface", {"TEXTURE"}, isInFront);
-            materials[static_cast<int>(Shading::DistanceField)][isInFront] =
-                MakeMaterial("Shaders/Text", {}, isInFront);
-        }
+    if (materials[0][0]) return;
+    for (const bool isInFront : {false, true}) {
+        materials[static_cast<int>(Shading::Plain)][isInFront] = MakeMaterial("Shaders/Interface", {}, isInFront);
+        materials[static_cast<int>(Shading::Textured)][isInFront] =
+            MakeMaterial("Shaders/Interface", {"TEXTURE"}, isInFront);
+        materials[static_cast<int>(Shading::DistanceField)][isInFront] = MakeMaterial("Shaders/Text", {}, isInFront);
     }
+}
+
+Material& CanvasSystem::MaterialFor(const Paint& paint) {
+    MakeMaterials();
     const Shading shading = paint.isDistanceField ? Shading::DistanceField
                             : paint.texture       ? Shading::Textured
                                                   : Shading::Plain;

@@ -27,6 +27,8 @@ public:
     int DrawIndexOf(const Canvas& root);
 
     void UpdateLayout();
+    /// Has `texture` made ready for showing on any canvas, in the next drawn frame.
+    void WarmUp(const AssetRef<Texture>& texture);
 
     void PrepareToDraw() override;
     void CollectDraws(const Camera& camera, DrawList& list) override;
@@ -39,6 +41,7 @@ private:
     /// `camera` is null for the overlay.
     void Collect(Canvas& root, const Camera* camera, DrawList& list);
     Material& MaterialFor(const Paint& paint);
+    void MakeMaterials();
 
     std::vector<Canvas*> canvases;
     std::vector<Canvas*> roots;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/base/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -48,6 +49,16 @@ void XRScreenshot::Describe(Fields& fields) {
 
 void XRScreenshot::Start() {
     if (!renderTexture) renderTexture = MakeTarget(XRManager::Instance().IsVRMode() ? HeadsetSize : FlatSize);
+}
+
+void XRScreenshot::OnFieldsChanged() {
+    // A camera of a field is made while a fade covers the screen, and mostly waits inactive until the phone is raised:
+    // its blits are made ready now, so that the first look through it costs no more than any other.
+    const auto camera = GetComponent<Camera>();
+    const AssetRef<RenderTexture> view = camera ? camera->TargetTexture() : nullptr;
+    if (!view || std::exchange(isWarmedUp, true)) return;
+    Graphics::WarmUpBlit(nullptr, view);
+    if (screenShotGammaMaterial) Graphics::WarmUpBlit(screenShotGammaMaterial, view);
 }
 
 void XRScreenshot::OnDestroy() {

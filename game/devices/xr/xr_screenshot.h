@@ -16,6 +16,8 @@ namespace Corvalen::EngineLibrary::XR {
 class XRScreenshot : public Engine::Component, public Engine::IImageStep, public Engine::IPostRender {
 public:
     void Describe(Engine::Fields& fields) override;
+    /// Has the blits into its camera's target made ready in the next drawn frame.
+    void OnFieldsChanged() override;
 
     const Engine::AssetRef<Engine::RenderTexture>& GetRenderTexture() const { return renderTexture; }
     /// The last photo.
@@ -56,6 +58,7 @@ private:
     float scale = 1;
     bool isDeviceSave = false;
     bool isGammaCorrection = false;
+    bool isWarmedUp = false;
 
     Engine::AssetRef<Engine::Texture2D> tempCapturedTexture;
 };

@@ -245,6 +245,32 @@ children: [{name: Sparks, components: {ParticleSystem: {playOnAwake: false, loop
     EXPECT_FALSE(systems[0]->IsPlaying() || systems[1]->IsPlaying());
 }
 
+TEST_F(DrawingTest, WarmingUpWaitsForTheNextDrawnFrameAndShowsNothing) {
+    const auto target = MakeAsset<RenderTexture>(4, 4);
+    Graphics::Blit(*Picture(1, {Red}), target.Get(), nullptr);
+    const auto material = MakeAsset<Material>(Assets::Load<Shader>("Shaders/Unlit"));
+    const auto picture = Picture(1, {Green});
+    Step();
+    Graphics::WarmUpSoon(material, picture);
+    Graphics::WarmUpBlit(nullptr, target);
+    Graphics::WarmUpBlit(material, target);
+    // A skipped frame keeps them for the next drawn one.
+    Graphics::SetDrawsFrames(false);
+    Step();
+    Graphics::SetDrawsFrames(true);
+    EXPECT_THAT(Pixel(), Shows(0, 0, 0));
+    EXPECT_EQ(Graphics::LastFrame().rehearsals, 3);
+    EXPECT_THAT(Pixel(*target, 2, 2), Shows(1, 0, 0));
+
+    Assets::AddFile("Shaders/Bad.glsl",
+                    "#pragma name A\n#ifdef VERTEX\nvoid main() { x; }\n#else\nvoid main() {}\n#endif");
+    const auto broken = MakeAsset<Material>(Assets::Load<Shader>("Shaders/Bad"));
+    Graphics::WarmUpSoon(broken, picture);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Bad.glsl")));
+}
+
 TEST_F(DrawingTest, EveryMaterialOfTheGameCompiles) {
     for (const std::string& path : Assets::AllPaths())
         if (path.starts_with("Materials/")) Assets::Load<Material>(path);

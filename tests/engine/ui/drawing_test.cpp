@@ -72,6 +72,20 @@ children:
     EXPECT_EQ(Graphics::LastFrame().draws, 0);
 }
 
+TEST_F(Drawing, AnAuthoredSpriteIsMadeReadyOnceInTheNextFrameThoughUnseen) {
+    Assets::AddFile("Dot.png", EncodePng({2, 2, 4, std::vector<std::uint8_t>(16, 255)}, true));
+    Show("{name: Hidden, active: false, components: {RectTransform: {size: 50}, Image: {sprite: Dot}}}");
+    Step();
+    // For each way of drawing a texture on a canvas in a view: among the scene, and in front of it.
+    EXPECT_EQ(Graphics::LastFrame().rehearsals, 2);
+    EXPECT_EQ(Graphics::LastFrame().draws, 0);
+
+    // As an animation does each frame.
+    Get<Image>("Hidden")->OnFieldsChanged();
+    Step();
+    EXPECT_EQ(Graphics::LastFrame().rehearsals, 0);
+}
+
 TEST_F(Drawing, ARadialFillRunsClockwiseFromTheTop) {
     const auto image = Show("components: {RectTransform: {size: 200}, Image: {type: Filled}}")->GetComponent<Image>();
     for (const float amount : {0.0f, 0.125f, 0.5f, 0.625f, 1.0f}) {

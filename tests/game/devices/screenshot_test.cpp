@@ -104,6 +104,23 @@ TEST_F(Screenshot, ItsTextureShrinksOnlyInTheHeadsetViewAndNeverGrows) {
     EXPECT_EQ(lens->TempCapturedTexture()->GetPixel(320, 200), Red);
 }
 
+TEST_F(Screenshot, AnInactiveLensHasItsBlitsMadeReadyOnceInTheNextDrawnFrame) {
+    const auto gamma = Assets::Load<Material>("Materials/Gamma");
+    Step();
+    const auto object = Spawn(R"(
+active: false
+components:
+  Camera: {targetTexture: {type: RenderTexture, width: 16, height: 8, samples: 4}}
+  XRScreenshot: {screenShotGammaMaterial: Materials/Gamma}
+)");
+    Step();
+    // A plain copy and the gamma step, into the camera's own target.
+    EXPECT_EQ(Graphics::LastFrame().rehearsals, 2);
+    object->GetComponent<XRScreenshot>()->OnFieldsChanged();
+    Step();
+    EXPECT_EQ(Graphics::LastFrame().rehearsals, 0);
+}
+
 TEST_F(Screenshot, TheLensMaterialBendsWhatThePhoneShows) {
     AddLens("distortionMaterial: Materials/LensDistortion, intensity: 60");
     const auto camera = lens->GetComponent<Camera>();
