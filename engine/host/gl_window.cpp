@@ -13,8 +13,9 @@ namespace {
 constexpr int LargeBlockBytes = 1 << 20;
 /// Free memory that the heap keeps at its top rather than giving back. Once the threshold above is set, the allocator
 /// no longer raises this one as it goes, and at its small default the driver's blocks for each frame would be given
-/// back and faulted in again every frame: some 400 page faults a frame, a quarter of the drawing thread's time.
-constexpr int KeptTopBytes = 16 << 20;
+/// back and faulted in again every frame: some 400 page faults a frame (under 2 MB at 1280×720), a quarter of the
+/// drawing thread's time. Much more than that would keep memory that a field has let go of.
+constexpr int KeptTopBytes = 4 << 20;
 
 /// A software driver keeps each picture, mesh and drawing target in a block of its own, and a field or a photo frees
 /// dozens of megabytes of them at once. Left alone, the allocator soon takes such blocks from its heap, which keeps
