@@ -103,6 +103,115 @@ private:
 
 namespace {
 
+/// Begins packed data, and is followed by the version. No YAML text starts with a NUL byte.
+constexpr std::string_view PackedMark{"\0QN", 3};
+/// A kind and a one-byte line.
+constexpr std::size_t SmallestPackedNode = 2;
+/// An empty key and its value.
+constexpr std::size_t SmallestPackedEntry = 1 + SmallestPackedNode;
+
+void PackNumber(std::string& bytes, std::uint64_t value) {
+    for (; value >= 0x80; value >>= 7) bytes += static_cast<char>((value & 0x7F) | 0x80);
+    bytes += static_cast<char>(value);
+}
+
+void PackText(std::string& bytes, std::string_view text) {
+    PackNumber(bytes, text.size());
+    bytes += text;
+}
+
+}  // namespace
+
+/// Reads what `Node::Pack` writes. Every count and length is weighed against the bytes left before anything is made
+/// for it, so damaged data costs no more than its own size and never reads past its end.
+class PackedReader {
+public:
+    PackedReader(std::string_view bytes, std::string fileName)
+        : bytes(bytes), file(std::make_shared<std::string>(std::move(fileName))) {}
+
+    Node Read() {
+        if (!bytes.starts_with(PackedMark)) Fail("it does not start with the mark of packed data");
+        at = PackedMark.size();
+        const unsigned version = Byte();
+        if (version != Node::PackedVersion)
+            Fail(fmt::format("it is packed in version {}, which this build does not read", version));
+        Node root = ReadNode(0);
+        if (at != bytes.size()) Fail("more follows the end of the tree");
+        return root;
+    }
+
+private:
+    Node ReadNode(int depth) {
+        if (depth > Node::MaxPackedDepth) Fail(fmt::format("it nests deeper than {} levels", Node::MaxPackedDepth));
+        Node node;
+        node.file = file;
+        const unsigned kind = Byte();
+        if (kind > static_cast<unsigned>(Node::Kind::Map)) Fail(fmt::format("{} is no kind of node", kind));
+        node.kind = static_cast<Node::Kind>(kind);
+        const std::uint64_t line = Number();
+        if (line > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) Fail("a line number is out of range");
+        node.line = static_cast<int>(line);
+        switch (node.kind) {
+            case Node::Kind::Null: break;
+            case Node::Kind::Scalar: node.text = Text(); break;
+            // Nothing is reserved ahead, as each of a nest of counts could claim nearly all the bytes left.
+            case Node::Kind::List:
+                for (std::size_t count = Count(SmallestPackedNode); count > 0; --count)
+                    node.items.push_back(ReadNode(depth + 1));
+                break;
+            case Node::Kind::Map:
+                for (std::size_t count = Count(SmallestPackedEntry); count > 0; --count) {
+                    std::string key = Text();
+                    node.entries.push_back({std::move(key), ReadNode(depth + 1)});
+                }
+                break;
+        }
+        return node;
+    }
+
+    std::size_t Left() const { return bytes.size() - at; }
+
+    unsigned Byte() {
+        if (at == bytes.size()) Fail("it ends too early");
+        return static_cast<unsigned char>(bytes[at++]);
+    }
+
+    std::uint64_t Number() {
+        std::uint64_t value = 0;
+        for (int shift = 0;; shift += 7) {
+            if (shift > 63) Fail("a number runs on too long");
+            const unsigned byte = Byte();
+            value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+            if (byte < 0x80) return value;
+        }
+    }
+
+    std::size_t Count(std::size_t smallestEach) {
+        const std::uint64_t count = Number();
+        if (count > Left() / smallestEach)
+            Fail(fmt::format("a count of {} needs more than the {} bytes left", count, Left()));
+        return static_cast<std::size_t>(count);
+    }
+
+    std::string Text() {
+        const std::uint64_t length = Number();
+        if (length > Left()) Fail(fmt::format("a text of {} bytes is longer than the {} bytes left", length, Left()));
+        const std::string_view text = bytes.substr(at, static_cast<std::size_t>(length));
+        at += text.size();
+        return std::string(text);
+    }
+
+    [[noreturn]] void Fail(std::string_view fault) const {
+        throw ContentError(fmt::format("{}: not valid packed data: {} (at byte {})", *file, fault, at));
+    }
+
+    std::string_view bytes;
+    std::size_t at = 0;
+    std::shared_ptr<const std::string> file;
+};
+
+namespace {
+
 template <class T, class... Base>
 std::optional<T> ParseNumber(std::string_view text, Base... base) {
     if (text.starts_with('+')) text.remove_prefix(1);
@@ -115,6 +224,7 @@ std::optional<T> ParseNumber(std::string_view text, Base... base) {
 }  // namespace
 
 Node Node::Parse(std::string_view text, std::string fileName) {
+    if (text.starts_with('\0')) return PackedReader(text, std::move(fileName)).Read();
     NodeBuilder builder(fileName);
     std::istringstream stream{std::string(text)};
     try {
@@ -123,6 +233,34 @@ Node Node::Parse(std::string_view text, std::string fileName) {
         throw ContentError(fmt::format("{}:{}: not valid YAML: {}", fileName, error.mark.line + 1, error.msg));
     }
     return std::move(builder.root);
+}
+
+std::string Node::Pack() const {
+    std::string bytes(PackedMark);
+    bytes += static_cast<char>(PackedVersion);
+    PackInto(bytes, 0);
+    return bytes;
+}
+
+void Node::PackInto(std::string& bytes, int depth) const {
+    if (depth > MaxPackedDepth) Fail(fmt::format("nests deeper than {} levels, too deep to pack", MaxPackedDepth));
+    bytes += static_cast<char>(kind);
+    PackNumber(bytes, static_cast<std::uint64_t>(std::max(line, 0)));
+    switch (kind) {
+        case Kind::Null: break;
+        case Kind::Scalar: PackText(bytes, text); break;
+        case Kind::List:
+            PackNumber(bytes, items.size());
+            for (const Node& item : items) item.PackInto(bytes, depth + 1);
+            break;
+        case Kind::Map:
+            PackNumber(bytes, entries.size());
+            for (const Entry& entry : entries) {
+                PackText(bytes, entry.key);
+                entry.value.PackInto(bytes, depth + 1);
+            }
+            break;
+    }
 }
 
 Node Node::Scalar(std::string text) {

@@ -26,9 +26,20 @@ public:
     enum class Kind { Null = 0, Scalar = 1, List = 2, Map = 3 };
     struct Entry;
 
+    /// Changes with every change to what `Pack` writes, so that data packed by an older build can be told apart.
+    static constexpr int PackedVersion = 1;
+    /// Trees nested deeper than this are neither packed nor read back.
+    static constexpr int MaxPackedDepth = 200;
+
     Node() = default;
-    /// Anchors, aliases and the merge key `<<` are resolved. A key given twice is an error.
+    /// Reads YAML text, or the packed form that `Pack` writes, told apart by its first byte. In YAML, anchors, aliases
+    /// and the merge key `<<` are resolved, and a key given twice is an error. Faulty text or damaged packed data
+    /// throws a ContentError that starts with `fileName`; every node read reports `fileName` as its file.
     static Node Parse(std::string_view text, std::string fileName);
+    /// The tree in a binary form that `Parse` reads several times faster than YAML: a NUL byte, which no YAML text
+    /// starts with, and the form's version, then each node's kind, line, text, items and entries in order. The file
+    /// is not kept, as `Parse` is given it. Throws a ContentError for a tree nested deeper than `MaxPackedDepth`.
+    std::string Pack() const;
 
     static Node Scalar(std::string text);
     static Node Number(double value);
@@ -83,10 +94,12 @@ public:
 
 private:
     friend class NodeBuilder;
+    friend class PackedReader;
 
     int AsEnumerator(std::span<const Enumerator> enumerators) const;
     void AsFloats(std::span<float> values) const;
     [[noreturn]] void FailExpecting(std::string_view expected) const;
+    void PackInto(std::string& bytes, int depth) const;
 
     Kind kind = Kind::Null;
     int line = 0;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/base/manifest.h"
+#include "engine/base/node.h"
 #include "tools/bake/frame/code_hash.h"
 #include "tools/bake/frame/files.h"
 #include "tools/bake/frame/hash.h"
@@ -142,7 +143,8 @@ private:
 
     std::string Key(const Task& task, const std::string& code) {
         Hash hash;
-        hash.Add(task.id).Add(code).Add(task.job.settings);
+        // Outputs in YAML are stored packed, so a new packed form bakes them all again.
+        hash.Add(task.id).Add(code).Add(task.job.settings).Add(fmt::format("packed {}", Engine::Node::PackedVersion));
         for (const std::string& path : task.job.inputs) hash.Add(path).Add(FileHash(folders.content / path));
         for (const std::string& path : task.job.bakedInputs) hash.Add(path).Add(FileHash(folders.out / path));
         return hash.Hex();

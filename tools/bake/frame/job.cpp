@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/node.h"
 #include "tools/bake/frame/files.h"
 
 namespace fs = std::filesystem;
@@ -13,7 +14,11 @@ Workspace::Workspace(fs::path contentDir, fs::path outDir, fs::path privateDir)
     : contentDir(std::move(contentDir)), outDir(std::move(outDir)), privateDir(std::move(privateDir)) {}
 
 void Workspace::Write(const std::string& path, std::string_view bytes) {
-    WriteFile(Output(path), bytes);
+    // The game reads YAML assets packed, which spares it scanning the text when it starts.
+    if (path.ends_with(".yaml"))
+        WriteFile(Output(path), Engine::Node::Parse(bytes, path).Pack());
+    else
+        WriteFile(Output(path), bytes);
 }
 
 fs::path Workspace::Output(const std::string& path) {

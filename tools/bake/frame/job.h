@@ -18,7 +18,8 @@ public:
     /// The location of an output of an earlier stage, given relative to the asset folder.
     std::filesystem::path Baked(const std::string& path) const { return outDir / path; }
 
-    /// Makes `bytes` the output at `path`, relative to the asset folder.
+    /// Makes `bytes` the output at `path`, relative to the asset folder. A `.yaml` output is given as YAML text and
+    /// stored packed (see Engine::Node::Pack); text that is not valid YAML throws a ContentError.
     void Write(const std::string& path, std::string_view bytes);
     /// Declares an output and returns the file that the job (or a program it runs) must write for it.
     std::filesystem::path Output(const std::string& path);
