@@ -36,7 +36,7 @@ public:
     /// and the merge key `<<` are resolved, and a key given twice is an error. Faulty text or damaged packed data
     /// throws a ContentError that starts with `fileName`; every node read reports `fileName` as its file.
     static Node Parse(std::string_view text, std::string fileName);
-    /// The tree in a binary form that `Parse` reads several times faster than YAML: a NUL byte, which no YAML text
+    /// The tree in a binary form that `Parse` reads many times faster than YAML: a NUL byte, which no YAML text
     /// starts with, and the form's version, then each node's kind, line, text, items and entries in order. The file
     /// is not kept, as `Parse` is given it. Throws a ContentError for a tree nested deeper than `MaxPackedDepth`.
     std::string Pack() const;

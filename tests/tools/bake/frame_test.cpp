@@ -140,5 +140,18 @@ TEST_F(TextBaking, SoundEntriesAreMergedAndFaultyOnesNamed) {
     EXPECT_EQ(entry["jajp"].AsString(), "やあ");
 }
 
+using CopyBaking = BakeFixture;
+
+TEST_F(CopyBaking, YamlIsStoredPackedAndFaultyYamlIsNamed) {
+    Author("Plain.yaml", "type: Material\n\ncolor: [1, 0, 0]");
+    Author("Broken.yaml", "type: [");
+    EXPECT_THAT(BakeWith({"copies"}).faults,
+                ElementsAre(testing::AllOf(StartsWith("Broken.yaml:"), HasSubstr("not valid YAML"))));
+    EXPECT_THAT(Assets(), ElementsAre("Plain.yaml"));
+    const std::string packed = Asset("Plain.yaml");
+    EXPECT_TRUE(packed.starts_with('\0'));
+    EXPECT_EQ(Engine::Node::Parse(packed, "Plain.yaml")["color"].Where(), "Plain.yaml:3");
+}
+
 }  // namespace
 }  // namespace Bake
