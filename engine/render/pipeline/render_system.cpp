@@ -1,5 +1,6 @@
 #include "engine/render/pipeline/render_system.h"
 
+#include <bit>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <stdexcept>
 
@@ -41,6 +42,11 @@ PixelRect WholeScreen() {
 PixelRect AreaOf(const Camera& camera) {
     const Rect rect = camera.GetPixelRect();
     return {static_cast<int>(rect.x), static_cast<int>(rect.y), camera.PixelWidth(), camera.PixelHeight()};
+}
+
+/// The side of a small picture that is a power of two exactly when `side` is.
+int SidesLike(int side) {
+    return std::has_single_bit(static_cast<unsigned>(side)) ? 4 : 3;
 }
 
 Vector4 Clock(PixelRect viewport) {
@@ -135,7 +141,12 @@ void RenderSystem::WarmUpSoon(const AssetRef<Material>& material, const AssetRef
 }
 
 void RenderSystem::WarmUpBlit(const AssetRef<Material>& material, const AssetRef<RenderTexture>& destination) {
-    if (hasGraphics && destination) rehearsals.push_back({material, destination, true, true, material != nullptr});
+    if (hasGraphics && destination)
+        rehearsals.push_back({.material = material,
+                              .texture = destination,
+                              .hasTexture = true,
+                              .isBlit = true,
+                              .hasMaterial = material != nullptr});
 }
 
 void RenderSystem::WarmUp() {
@@ -148,8 +159,10 @@ void RenderSystem::WarmUp() {
         if ((cold.hasMaterial && (!material || !material->GetShader())) || (cold.hasTexture && !texture)) continue;
         if (cold.isBlit) {
             auto& destination = static_cast<RenderTexture&>(*texture);
-            // What a camera hands to its image step: a picture of the destination's size, with its samples.
-            RenderTexture picture(destination.Width(), destination.Height(), destination.Samples());
+            // What a camera hands to its image step: a picture with the destination's samples. The driver compiles
+            // for whether each side is a power of two, not for the size, so a small picture stands for the large one.
+            RenderTexture picture(SidesLike(destination.Width()), SidesLike(destination.Height()),
+                                  destination.Samples());
             picture.CameraTargetOn(painter.Device());
             painter.Begin({.target = &destination.TargetOn(painter.Device()), .viewport = Whole(destination)}, {});
             painter.RehearseBlit(picture, material.get());
@@ -161,7 +174,7 @@ void RenderSystem::WarmUp() {
         // slower in the software driver, so only loaded materials are rehearsed there.
         if (!material->GetShader()->Source().isForOverlay || texture) continue;
         painter.Begin({.viewport = WholeScreen()}, {});
-        painter.Rehearse(*material, texture.get());
+        painter.Rehearse(*material);
     }
 }
 
