@@ -6,6 +6,7 @@
 #include "bench/figures/measuring.h"
 #include "bench/probes/allocation_count.h"
 #include "engine/audio/audio_system.h"
+#include "engine/base/object_heap.h"
 #include "engine/render/graphics.h"
 #include "tools/autoplay/routes.h"
 #include "tools/autoplay/title_walk.h"
@@ -27,19 +28,24 @@ long PageFaults() {
     return usage.ru_minflt + usage.ru_majflt;
 }
 
+/// Objects, components and routine frames come from the object heap rather than operator new.
+std::int64_t AllocationsSoFar() {
+    return AllocationCount() + Engine::ObjectHeap::BlocksGiven();
+}
+
 }  // namespace
 
 MeasuredGame::MeasuredGame(const Autoplay::Settings& settings, std::function<void(const Frame&)> afterFrame)
     : driver(WithGraphics(settings)) {
     Engine::Graphics::SetDrawsFrames(settings.drawsEveryFrame);
     driver.aroundFrame = [this, afterFrame](const std::function<void()>& step) {
-        const std::int64_t allocationsBefore = AllocationCount();
+        const std::int64_t allocationsBefore = AllocationsSoFar();
         const long faultsBefore = PageFaults();
         lastFrame.milliseconds = TimeOf([&] {
             step();
             glFinish();
         });
-        lastFrame.allocations = static_cast<int>(AllocationCount() - allocationsBefore);
+        lastFrame.allocations = static_cast<int>(AllocationsSoFar() - allocationsBefore);
         lastFrame.pageFaults = PageFaults() - faultsBefore;
         MixSound();
         if (afterFrame) afterFrame(lastFrame);

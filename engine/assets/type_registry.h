@@ -26,7 +26,7 @@ public:
     /// Registers components, assets or other objects under their class names, without the namespace.
     template <class... Types>
     void Add() {
-        (AddType(typeid(Types), []() -> std::shared_ptr<Object> { return std::make_shared<Types>(); }), ...);
+        (AddType(typeid(Types), []() -> std::shared_ptr<Object> { return MakeShared<Types>(); }), ...);
     }
 
     /// `extension` is such as ".png".

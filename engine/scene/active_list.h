@@ -29,8 +29,10 @@ public:
             std::erase(items, nullptr);
             hasGaps = false;
         }
-        for (std::size_t i = 0, count = items.size(); i < count; ++i)
+        for (std::size_t i = 0, count = items.size(); i < count; ++i) {
+            if (i + PrefetchDistance < count) __builtin_prefetch(items[i + PrefetchDistance]);
             if (T* item = items[i]) Guarded("frame step", [&] { step(*item); });
+        }
         --passes;
     }
 

@@ -6,7 +6,7 @@
 namespace Engine {
 
 Ref<GameObject> GameObject::CreateAsleep(std::string name, const Ref<Transform>& parent) {
-    const auto object = std::make_shared<GameObject>();
+    const auto object = MakeShared<GameObject>();
     RunWide<World>().objects.push_back(object);
     object->name = std::move(name);
     object->transform = object->AddComponent<Transform>();

@@ -39,7 +39,7 @@ public:
     /// On an active object the component wakes inside the call.
     template <class T>
     Ref<T> AddComponent() {
-        auto component = std::make_shared<T>();
+        auto component = MakeShared<T>();
         Attach(component);
         return component.get();
     }

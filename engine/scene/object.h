@@ -1,17 +1,20 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+
+#include "engine/base/object_heap.h"
 
 namespace Engine {
 
 class Fields;
 
 /// The base of scene objects, components, assets and whatever else content names by type.
-/// Always made with `std::make_shared`.
+/// Always made with `std::make_shared` or `MakeShared`.
 class Object : public std::enable_shared_from_this<Object> {
 public:
     Object() = default;
@@ -37,7 +40,7 @@ private:
     template <class T>
     friend class Ref;
 
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    std::shared_ptr<bool> alive = MakeShared<bool>(true);
 };
 
 std::string ShortTypeName(const std::type_info& type);
@@ -49,6 +52,9 @@ public:
 };
 
 [[noreturn]] void ThrowEmptyReference(const std::type_info& reference);
+
+/// How many entries ahead a loop over scattered objects asks for the one it will reach.
+inline constexpr std::size_t PrefetchDistance = 8;
 
 /// A checked handle to an Object, or to an interface that one implements. It does not own its target and is empty once
 /// that is destroyed. `T` may be incomplete wherever the handle is only stored, copied or tested.
@@ -96,6 +102,12 @@ public:
         return Get() == other.Get();
     }
     bool operator==(const T* other) const { return Get() == other; }
+
+    /// Starts loading the handle's target into the cache, for loops that go through many handles.
+    void Prefetch() const {
+        __builtin_prefetch(alive.get());
+        __builtin_prefetch(target);
+    }
 
 private:
     template <class U>

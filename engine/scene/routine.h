@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/base/object_heap.h"
+
 namespace Engine {
 
 struct RoutineTask;
@@ -31,6 +33,9 @@ public:
         struct ReturnToCaller : std::suspend_always {
             std::coroutine_handle<> await_suspend(Handle ended) noexcept { return ended.promise().caller; }
         };
+
+        static void* operator new(std::size_t bytes) { return ObjectHeap::Allocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { ObjectHeap::Free(frame, bytes); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

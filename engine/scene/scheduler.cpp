@@ -15,7 +15,7 @@ void Report(const RoutineTask& task, const std::exception& error) {
 
 RoutineHandle Scheduler::Start(Routine routine, Component& host, std::uint32_t hostGeneration) {
     if (routine.await_ready()) return {};
-    const auto task = std::make_shared<RoutineTask>();
+    const auto task = MakeShared<RoutineTask>();
     task->innermost = routine.handle;
     task->innermost.promise().task = task.get();
     task->root = std::move(routine);
@@ -49,6 +49,13 @@ void Scheduler::Resume(RoutineTask& task) {
 void Scheduler::RunFrameStep() {
     const std::int64_t frame = Time::FrameCount();
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
+        // Each task is reached through three blocks of its own; they are asked for in two steps ahead of their use.
+        if (i + 2 * PrefetchDistance < count) __builtin_prefetch(tasks[i + 2 * PrefetchDistance].get());
+        if (i + PrefetchDistance < count) {
+            const RoutineTask& coming = *tasks[i + PrefetchDistance];
+            coming.host.Prefetch();
+            __builtin_prefetch(coming.wait);
+        }
         RoutineTask& task = *tasks[i];
         if (task.IsLive() && task.suspendedFrame < frame && !task.wait->IsEndOfFrame()) Resume(task);
     }

@@ -45,6 +45,7 @@ Matrix4 Transform::WorldToLocal() const {
 
 void Transform::MarkStale() {
     if (std::exchange(isStale, true)) return;
+    for (const Ref<Transform>& child : children) child.Prefetch();
     for (const Ref<Transform>& child : children) child->MarkStale();
 }
 

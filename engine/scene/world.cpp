@@ -24,7 +24,9 @@ void World::RunStarts() {
 void World::RunPass(std::vector<Ref<Component>>& pass, const char* name, void (Component::*step)(),
                     bool Component::* hasStep) {
     bool hasLeavers = false;
-    for (const Ref<Component>& entry : pass) {
+    for (std::size_t i = 0, count = pass.size(); i < count; ++i) {
+        if (i + PrefetchDistance < count) pass[i + PrefetchDistance].Prefetch();
+        const Ref<Component>& entry = pass[i];
         Component* component = entry.Get();
         if (component && component->isRunning) component->Notify(name, step);
         hasLeavers |= !component || !(component->*hasStep);

@@ -34,7 +34,7 @@ constexpr std::array<Vector4, 16> AnchorCorners = {{
 
 Ref<RectTransform> RectTransform::Of(const Ref<GameObject>& object) {
     if (Ref<RectTransform> existing = object->GetComponent<RectTransform>()) return existing;
-    const auto added = std::make_shared<RectTransform>();
+    const auto added = MakeShared<RectTransform>();
     added->anchor = Anchor::Stretch;
     object->Attach(added);
     added->Place();

@@ -202,7 +202,7 @@ void WorldText::Awake() {
     Text::Awake();
     canvas = GetComponent<Canvas>();
     if (!canvas) {
-        const auto added = std::make_shared<Canvas>();
+        const auto added = MakeShared<Canvas>();
         added->SetRenderMode(RenderMode::WorldSpace);
         GetGameObject()->Attach(added);
         canvas = added.get();
