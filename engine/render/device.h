@@ -122,6 +122,9 @@ public:
     virtual void Flush() = 0;
     /// Stretches the whole of `source` over a part of the window.
     virtual void CopyToWindow(Target& source, PixelRect area) = 0;
+    /// Puts the whole of `source`, its samples merged, at `area` of `destination`, which has one sample. The area has
+    /// the source's size.
+    virtual void Copy(Target& source, Target& destination, PixelRect area) = 0;
     /// Fills `pixels` with `area` of the target, bottom row first.
     virtual void Read(Target* source, PixelRect area, std::span<Color32> pixels) = 0;
 };

@@ -94,6 +94,15 @@ public:
         Copy(target.ResolvedFramebuffer(), whole, area);
     }
 
+    void Copy(Target& source, Target& destination, PixelRect area) override {
+        auto& from = static_cast<GlesTarget&>(source);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from.ResolvedFramebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GlesTarget&>(destination).BeginDrawing());
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, area.width, area.height, area.x, area.y, area.x + area.width, area.y + area.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+
     void Read(Target* source, PixelRect area, std::span<Color32> pixels) override {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, source ? static_cast<GlesTarget*>(source)->ResolvedFramebuffer() : 0);
         glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

@@ -39,6 +39,7 @@ public:
     void Submit(const Draw&) override {}
     void Flush() override {}
     void CopyToWindow(Target&, PixelRect) override {}
+    void Copy(Target&, Target&, PixelRect) override {}
     void Read(Target*, PixelRect, std::span<Color32> pixels) override {
         std::ranges::fill(pixels, Color32::From(Color::Black));
     }

@@ -44,6 +44,19 @@ PixelRect AreaOf(const Camera& camera) {
     return {static_cast<int>(rect.x), static_cast<int>(rect.y), camera.PixelWidth(), camera.PixelHeight()};
 }
 
+/// A camera with an image step draws a surface of more samples than this a band of rows at a time. With colour and
+/// depth a sample takes 8 bytes in a software driver, so a photo of 1920×1080 with 4 samples would take 66 MB at
+/// once, the largest allocation of the game by far; in bands of 270 rows it takes 16 MB. The window's camera draws
+/// every frame and never in bands.
+constexpr long MostSamplesAtOnce = 1 << 21;
+
+/// The rows of each band for a picture of that size: all of them when it is small enough.
+int BandRows(int width, int height, int samples) {
+    const long rowSamples = static_cast<long>(width) * std::max(samples, 1);
+    const long bands = (rowSamples * height + MostSamplesAtOnce - 1) / MostSamplesAtOnce;
+    return static_cast<int>((height + bands - 1) / std::max(bands, 1L));
+}
+
 /// The side of a small picture that is a power of two exactly when `side` is.
 int SidesLike(int side) {
     return std::has_single_bit(static_cast<unsigned>(side)) ? 4 : 3;
@@ -99,8 +112,8 @@ void RenderSystem::DrawNow(Camera& camera) {
         PrepareScene();
         // What this camera sees may itself show a texture that skipped frames have not filled.
         if (areTargetsBehind) DrawTargetCameras();
-        // A photo's surface is the largest allocation of the game. Should the camera draw again in this frame's
-        // drawing, it finds the surface here; otherwise the surface goes at the end of the frame, like any unused one.
+        // Should the camera draw again in this frame's drawing, it finds its surfaces here; otherwise they go at the
+        // end of the frame, like any unused one.
         DrawIntoTarget(camera);
     }
     AfterCamera(camera);
@@ -239,9 +252,27 @@ void RenderSystem::DrawTargetCameras() {
 void RenderSystem::DrawIntoTarget(Camera& camera) {
     const AssetRef<RenderTexture> target = camera.TargetTexture();
     IImageStep* step = FindRunning<IImageStep>(camera);
-    RenderTexture& surface = step ? Surface(target->Width(), target->Height(), target->Samples()) : *target;
-    DrawView(camera, surface);
-    if (step) Guarded("OnRenderImage", [&] { step->OnRenderImage(surface, target.Get()); });
+    if (!step) return DrawView(camera, *target, Whole(*target));
+
+    const int width = target->Width(), height = target->Height(), samples = target->Samples();
+    const int rows = BandRows(width, height, samples);
+    if (rows >= height) {
+        RenderTexture& surface = Surface(width, height, samples);
+        DrawView(camera, surface, Whole(surface));
+        Guarded("OnRenderImage", [&] { step->OnRenderImage(surface, target.Get()); });
+        return;
+    }
+    // Each band sees the whole view through a viewport that reaches past its edges, so its pixels and samples are
+    // those of the whole picture. Only `gl_FragCoord` starts again in each band.
+    RenderTexture& picture = Surface(width, height, 1);
+    RenderTexture& band = Surface(width, rows, samples);
+    for (int start = 0; start < height; start += rows) {
+        const int bottom = std::min(start, height - rows);
+        DrawView(camera, band, {0, -bottom, width, height});
+        painter.Device().Copy(band.TargetOn(painter.Device()), picture.TargetOn(painter.Device()),
+                              {0, bottom, width, rows});
+    }
+    Guarded("OnRenderImage", [&] { step->OnRenderImage(picture, target.Get()); });
 }
 
 void RenderSystem::DrawScreenCameras() {
@@ -268,7 +299,7 @@ void RenderSystem::DrawScreenCameras() {
         screenArea = area;
         if (!waiting && camera->ClearFlags() == CameraClearFlags::Depth)
             painter.Begin({&surface.CameraTargetOn(painter.Device()), Whole(surface), camera->BackgroundColor()}, {});
-        DrawView(*camera, surface);
+        DrawView(*camera, surface, Whole(surface));
 
         IImageStep* step = FindRunning<IImageStep>(*camera);
         if (step) Guarded("OnRenderImage", [&] { step->OnRenderImage(surface, nullptr); });
@@ -277,11 +308,11 @@ void RenderSystem::DrawScreenCameras() {
     show();
 }
 
-void RenderSystem::DrawView(const Camera& camera, RenderTexture& surface) {
+void RenderSystem::DrawView(const Camera& camera, RenderTexture& surface, PixelRect viewport) {
     Gpu::ViewUniforms view = sceneView;
     view.viewProjection = camera.ViewProjection();
     view.cameraToWorld = camera.CameraToWorld();
-    view.time = Clock(Whole(surface));
+    view.time = Clock(viewport);
 
     const Frustum frustum(view.viewProjection);
     list.clear();
@@ -303,7 +334,7 @@ void RenderSystem::DrawView(const Camera& camera, RenderTexture& surface) {
 
     Material* sky = camera.ClearFlags() == CameraClearFlags::Skybox ? RenderSettings::Skybox().Get() : nullptr;
     Gpu::Pass pass{.target = &surface.CameraTargetOn(painter.Device()),
-                   .viewport = Whole(surface),
+                   .viewport = viewport,
                    .clearDepth = true,
                    .shadowMap = shadows};
     if (camera.ClearFlags() != CameraClearFlags::Depth)

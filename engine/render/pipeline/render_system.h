@@ -60,7 +60,8 @@ private:
     void DrawTargetCameras();
     void DrawIntoTarget(Camera& camera);
     void DrawScreenCameras();
-    void DrawView(const Camera& camera, RenderTexture& surface);
+    /// `viewport` is where the whole view lies on the surface, which may hold only a band of it.
+    void DrawView(const Camera& camera, RenderTexture& surface, PixelRect viewport);
     void DrawOverlay();
     RenderTexture& Surface(int width, int height, int samples);
 

@@ -1,5 +1,7 @@
 #include "tests/engine/render/drawing_test.h"
 
+#include <fstream>
+
 #include "engine/render/particle_system.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
@@ -99,6 +101,47 @@ TEST_F(DrawingTest, ImageStepPassesThePictureThroughAMaterial) {
     camera->Render();
     EXPECT_THAT(Pixel(*target, 8, 12), Shows(0.5f, 0, 0));
     EXPECT_THAT(Pixel(*target, 8, 4), Shows(0, 0, 0));
+}
+
+/// Megabytes of this process in memory now.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;)
+        if (word == "VmRSS:" && status >> word) return std::stod(word) / 1024;
+    return 0;
+}
+
+// A photo's surface with four samples and depth is drawn a band at a time: whole, it would take 66 MB at once.
+TEST_F(DrawingTest, LargePhotoIsDrawnInBandsThatMeetWithoutSeams) {
+    struct Copy : Component, IImageStep {
+        void OnRenderImage(RenderTexture& source, RenderTexture* destination) override {
+            Graphics::Blit(source, destination);
+        }
+    };
+    camera->GetGameObject()->AddComponent<Copy>();
+    // A diamond, whose slanted edges cross every band.
+    Quad(Unlit("#FF0000"), "position: [0, 0, 2]\nscale: 1.2\nrotation: [0, 0, 45]");
+    // The first picture compiles what drawing needs, with memory of its own.
+    camera->SetTargetTexture(MakeAsset<RenderTexture>(192, 108, 4));
+    camera->SetEnabled(false);
+    camera->Render();
+    const auto target = MakeAsset<RenderTexture>(1920, 1080, 4);
+    camera->SetTargetTexture(target);
+    const double before = ResidentMegabytes();
+    camera->Render();
+    EXPECT_LT(ResidentMegabytes() - before, 45) << "a photo, its surfaces and its picture";
+
+    Texture2D photo(target->Width(), target->Height());
+    photo.ReadPixels(*target);
+    const Bitmap& pixels = photo.Pixels();
+    std::vector<int> widths(pixels.height);
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x) widths[y] += pixels.bytes[(y * pixels.width + x) * 4] > 128;
+    EXPECT_NEAR(widths[pixels.height / 2], 2 * 1.2f / std::sqrt(2.0f) * pixels.height / 2, 4);
+    for (int y = 0; y + 1 < pixels.height; ++y) {
+        ASSERT_NEAR(widths[y], widths[pixels.height - 1 - y], 1) << "row " << y;
+        ASSERT_NEAR(widths[y + 1], widths[y], 4) << "row " << y;
+    }
 }
 
 TEST_F(DrawingTest, PhotoCanBeReadAfterItHasBeenShown) {
