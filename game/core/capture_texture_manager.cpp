@@ -10,10 +10,13 @@ namespace Corvalen::EngineLibrary {
 
 void CaptureTextureManager::PushTexture(AssetRef<Texture> texture) {
     if (!texture) return;
-    if (std::ssize(captureTextureList) >= CaptureMax) {
-        captureTextureList.erase(captureTextureList.begin() + Random::Range(0, CaptureMax));
-    }
+    MakeRoom();
     captureTextureList.push_back(std::move(texture));
+}
+
+void CaptureTextureManager::MakeRoom() {
+    if (std::ssize(captureTextureList) >= CaptureMax)
+        captureTextureList.erase(captureTextureList.begin() + Random::Range(0, CaptureMax));
 }
 
 AssetRef<Texture> CaptureTextureManager::GetTexture(int index) const {

@@ -19,6 +19,9 @@ public:
     void Initialize() { RemoveAll(); }
     /// Appends a photo; when the store is full, a random one makes room. An empty texture is ignored.
     void PushTexture(Engine::AssetRef<Engine::Texture> texture);
+    /// When the store is full, lets a random photo go now, so that the one about to be taken is not made while all
+    /// four are still held: each is 11 MB in the flat view.
+    void MakeRoom();
     /// Nothing when there is no photo at that position.
     Engine::AssetRef<Engine::Texture> GetTexture(int index) const;
     void RemoveAll() { captureTextureList.clear(); }

@@ -149,6 +149,7 @@ Routine ToCameraModeActionComponent::CameraCaptureCoroutine(TimelineAction::Came
             phoneCamera->SetFieldOfView(fieldOfView / parameter.zoomRate);
             co_await NextFrame();
         }
+        EngineLibrary::CaptureTextureManager::Instance()->MakeRoom();
         co_await Expose();
         EngineLibrary::CaptureTextureManager::Instance()->PushTexture(capturedTexture);
         SetActiveCamera(false);

@@ -154,6 +154,16 @@ TEST_F(Photos, AFifthReplacesOneOfTheFour) {
     EXPECT_EQ(store->GetTexture(3).Get(), latest.Get());
     EXPECT_FALSE(store->GetTexture(4));
 
+    // Room for a photo about to be taken is made before it exists, and the photo then replaces nothing more.
+    std::vector<std::weak_ptr<Texture>> held;
+    for (int index = 0; index < CaptureTextureManager::CaptureMax; ++index) held.push_back(store->GetTexture(index));
+    latest = nullptr;
+    store->MakeRoom();
+    EXPECT_EQ(std::ranges::count_if(held, &std::weak_ptr<Texture>::expired), 1);
+    store->PushTexture(latest = MakeAsset<Texture2D>(1, 1));
+    EXPECT_EQ(std::ranges::count_if(held, &std::weak_ptr<Texture>::expired), 1);
+    EXPECT_EQ(store->GetTexture(3).Get(), latest.Get());
+
     const auto shown = Spawn("components: {RawImage: , CaptureTextureComponent: {captureTextureIndex: 3}}");
     const auto beyond = Spawn("components: {RawImage: , CaptureTextureComponent: {captureTextureIndex: 4}}");
     Step();
