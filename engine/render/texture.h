@@ -89,6 +89,7 @@ public:
     void SetSize(int newWidth, int newHeight);
     /// Frees its memory; a later use finds it black.
     void Release() { target.reset(); }
+    bool HoldsMemory() const { return target != nullptr; }
 
     /// For the renderer.
     Gpu::Target& TargetOn(Gpu::Device& device);

@@ -87,6 +87,9 @@ Routine XRScreenshot::Capture(AssetRef<RenderTexture> targetRenderTexture) {
     tempCapturedTexture = MakeAsset<Texture2D>(targetRenderTexture->Width(), targetRenderTexture->Height());
     tempCapturedTexture->ReadPixels(*targetRenderTexture);
     if (isDeviceSave) SaveOnDevice();
+    // Unless a screen shows it, the photo's own target is seen by nothing once it has been read, and it is as large
+    // as the photo.
+    if (targetRenderTexture == renderTexture && !rawImage && !quad) renderTexture->Release();
 }
 
 void XRScreenshot::SaveOnDevice() const {

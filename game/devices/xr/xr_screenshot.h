@@ -32,7 +32,8 @@ public:
 
     /// Points the object's camera at the texture, gives it a frame, and captures that.
     Engine::Routine Capture();
-    /// A photo that cannot be written or announced gives one error line, and is kept in memory all the same.
+    /// A photo that cannot be written or announced gives one error line, and is kept in memory all the same. The
+    /// texture's memory goes once it has been read, when it is this component's own and no screen shows it.
     Engine::Routine Capture(Engine::AssetRef<Engine::RenderTexture> targetRenderTexture);
     static bool ScanMedia(const std::filesystem::path& scanFileName);
 

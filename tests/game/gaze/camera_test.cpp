@@ -5,6 +5,7 @@
 #include "game/core/capture_texture_manager.h"
 #include "game/core/pause_manager.h"
 #include "game/devices/xr/xr_manager.h"
+#include "game/devices/xr/xr_screenshot.h"
 #include "game/gaze/camera/camera_cancel_action_component.h"
 #include "game/gaze/camera/camera_mode_controller.h"
 #include "game/gaze/camera/to_camera_mode_action_component.h"
@@ -108,6 +109,8 @@ TEST_P(EveryPhone, ComesUpTakesAPhotoOfTheSubjectPreviewsItAndGoesAway) {
     EXPECT_TRUE(isApple(0.65f)) << "only the zoom makes it reach so far";
     EXPECT_FALSE(isApple(0.9f));
     EXPECT_EQ(CaptureTextureManager::Instance()->GetTexture(0), photo);
+    EXPECT_FALSE(lens->GetComponent<EngineLibrary::XR::XRScreenshot>()->GetRenderTexture()->HoldsMemory())
+        << "the photo's target, as large as the photo, once it has been read";
     EXPECT_EQ(UICameraCapture::Instance()->GetComponentInChildren<RawImage>()->GetTexture(), photo);
     EXPECT_EQ(lens->FieldOfView(), fieldOfView);
 
