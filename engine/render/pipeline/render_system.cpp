@@ -262,10 +262,11 @@ void RenderSystem::DrawIntoTarget(Camera& camera) {
         Guarded("OnRenderImage", [&] { step->OnRenderImage(surface, target.Get()); });
         return;
     }
-    // Each band sees the whole view through a viewport that reaches past its edges, so its pixels and samples are
-    // those of the whole picture. Only `gl_FragCoord` starts again in each band.
-    RenderTexture& picture = Surface(width, height, 1);
-    RenderTexture& band = Surface(width, rows, samples);
+    // A picture this large is a photo, taken now and then and read back at the end of the frame, so its surfaces are
+    // its own and go as soon as the image step has read them. Each band sees the whole view through a viewport that
+    // reaches past its edges, so its pixels and samples are those of the whole picture. Only `gl_FragCoord` starts
+    // again in each band.
+    RenderTexture picture(width, height), band(width, rows, samples);
     for (int start = 0; start < height; start += rows) {
         const int bottom = std::min(start, height - rows);
         DrawView(camera, band, {0, -bottom, width, height});
