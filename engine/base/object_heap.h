@@ -11,9 +11,9 @@ namespace Engine {
 /// frames. Blocks are carved in order from regions that the system is asked to back with large pages, so that a pass
 /// over ten thousand objects reaches them through a few dozen address-cache entries rather than thousands, and blocks
 /// made one after another lie side by side. A freed block waits for the next one of its size; the regions are kept
-/// for the run. Blocks over `LargestBlock` bytes, or with a stricter alignment than `BlockAlignment`, come from
-/// operator new. Safe to use from any thread. Sanitizer builds take every block from operator new, so that a stale
-/// pointer is caught.
+/// until the process ends. Blocks over `LargestBlock` bytes, or with a stricter alignment than `BlockAlignment`,
+/// come from operator new. Safe to use from any thread. Sanitizer builds take every block from operator new, so that
+/// a stale pointer is caught. Like the system's heap it serves the whole process, and holds nothing of a run.
 namespace ObjectHeap {
 
 #if defined(__SANITIZE_ADDRESS__)
