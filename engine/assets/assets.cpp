@@ -1,5 +1,7 @@
 #include "engine/assets/assets.h"
 
+#include <malloc.h>
+
 #include <set>
 
 #include "engine/assets/label_table.h"
@@ -235,6 +237,9 @@ void UnloadUnused() {
     auto& retained = RunWide<Catalogue>().retained;
     while (std::erase_if(retained, [](const auto& asset) { return asset.use_count() == 1; }) > 0) {
     }
+    // What was let go of, and whatever else is free in the heap, goes back to the system now rather than staying with
+    // the process until the heap is used again. It takes a few milliseconds, between fields.
+    malloc_trim(0);
 }
 
 bool Detail::IsLoading(std::string_view name) {

@@ -1,4 +1,8 @@
 #include "engine/assets/event.h"
+
+#include <fstream>
+#include <memory>
+
 #include "tests/support/engine_test.h"
 
 using namespace Engine;
@@ -159,6 +163,30 @@ TEST_F(Content, AReleasedAssetStaysValidWhileItIsUsed) {
     EXPECT_TRUE(Assets::IsLoaded("Waltz"));
     Assets::UnloadUnused();
     EXPECT_FALSE(Assets::IsLoaded("Waltz"));
+}
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;)
+        if (word == "VmRSS:" && status >> word) return std::stol(word);
+    return 0;
+}
+
+TEST_F(Content, UnloadingGivesFreedMemoryBackToTheSystem) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers keep freed memory themselves";
+#endif
+    // 32 MB in blocks too small for pages of their own, with one in a hundred kept, so that the heap can neither
+    // shrink from its top nor hand whole runs of pages back: what a field leaves behind.
+    std::vector<std::unique_ptr<char[]>> blocks, kept;
+    for (int i = 0; i < 32 * 1024; ++i) {
+        auto& block = (i % 100 == 99 ? kept : blocks).emplace_back(std::make_unique<char[]>(1000));
+        std::fill_n(block.get(), 1000, 'x');
+    }
+    blocks.clear();
+    const long before = ResidentKilobytes();
+    Assets::UnloadUnused();
+    EXPECT_LT(ResidentKilobytes(), before - 16 * 1024);
 }
 
 }  // namespace
