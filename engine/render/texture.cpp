@@ -7,6 +7,16 @@
 #include "engine/render/sprite.h"
 
 namespace Engine {
+namespace {
+
+bool HasFullAlpha(const Bitmap& bitmap) {
+    if (bitmap.channels != 4) return true;
+    for (std::size_t i = 3; i < bitmap.bytes.size(); i += 4)
+        if (bitmap.bytes[i] != 255) return false;
+    return true;
+}
+
+}  // namespace
 
 void Texture::SetFilterMode(FilterMode mode) {
     isSamplingStale |= std::exchange(filter, mode) != mode;
@@ -27,7 +37,8 @@ Texture2D::Texture2D(int width, int height) : bitmap{std::max(width, 1), std::ma
     for (std::size_t i = 3; i < bitmap.bytes.size(); i += 4) bitmap.bytes[i] = 255;
 }
 
-Texture2D::Texture2D(Bitmap loaded) : bitmap(std::move(loaded)), afterUpload(AfterUpload::Drop) {
+Texture2D::Texture2D(Bitmap loaded)
+    : bitmap(std::move(loaded)), isOpaque(HasFullAlpha(bitmap)), afterUpload(AfterUpload::Drop) {
     if (bitmap.channels > 1) SetFilterMode(FilterMode::Trilinear);
 }
 
@@ -54,6 +65,7 @@ void Texture2D::SetPixels(std::span<const Color32> pixels) {
     bitmap.channels = 4;
     bitmap.bytes.resize(pixels.size_bytes());
     std::memcpy(bitmap.bytes.data(), pixels.data(), pixels.size_bytes());
+    isOpaque = HasFullAlpha(bitmap);
     uploaded.reset();
 }
 
@@ -70,6 +82,7 @@ void Texture2D::ReadPixels(RenderTexture& source) {
         system.Read(
             &source, {0, 0, width, height},
             std::span(reinterpret_cast<Color32*>(bitmap.bytes.data()), static_cast<std::size_t>(width) * height));
+        isOpaque = true;
         uploaded.reset();
         return;
     }

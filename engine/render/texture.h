@@ -20,6 +20,8 @@ public:
 
     void SetFilterMode(FilterMode mode);
     void SetWrapMode(TextureWrapMode mode);
+    /// Whether every pixel has full alpha, so that a picture of it drawn at full alpha hides what lies behind it.
+    virtual bool IsOpaque() const = 0;
 
     /// For the renderer: the back end's copy, brought up to date.
     Gpu::Texture& OnDevice(Gpu::Device& device);
@@ -46,6 +48,7 @@ public:
 
     int Width() const override { return bitmap.width; }
     int Height() const override { return bitmap.height; }
+    bool IsOpaque() const override { return isOpaque; }
 
     /// Throws when they are no longer in memory.
     const Bitmap& Pixels() const;
@@ -68,6 +71,8 @@ private:
     enum class AfterUpload { Keep = 0, Drop = 1, ReadBackWhenAsked = 2 };
 
     mutable Bitmap bitmap;
+    /// Known while the pixels are in memory, as they may be dropped once they are drawn.
+    bool isOpaque = true;
     AfterUpload afterUpload = AfterUpload::Keep;
     std::unique_ptr<Gpu::Texture> uploaded;
 };
@@ -85,6 +90,7 @@ public:
     int Width() const override { return width; }
     int Height() const override { return height; }
     int Samples() const { return samples; }
+    bool IsOpaque() const override { return true; }
     /// What it showed is lost.
     void SetSize(int newWidth, int newHeight);
     /// Frees its memory; a later use finds it black.
