@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct DrawItem {
     std::optional<Rect> scissor;
     int lightmapIndex = -1;
     Vector4 lightmapScaleOffset{1, 1, 0, 0};
+
+    /// Corners, in the mesh's space and running round, of a flat convex quadrilateral inside which every pixel is
+    /// drawn at full alpha and does not depend on what lies beneath it. Where it fills the whole view and tests no
+    /// depth, and neither does anything drawn after it, what would be drawn before it is left out.
+    std::optional<std::array<Vector3, 4>> opaqueArea;
 };
 
 using DrawList = std::vector<DrawItem>;

@@ -57,6 +57,34 @@ int BandRows(int width, int height, int samples) {
     return static_cast<int>((height + bands - 1) / std::max(bands, 1L));
 }
 
+/// Whether `item` leaves nothing drawn before it to be seen in the view.
+bool Hides(const DrawItem& item, const Matrix4& viewProjection) {
+    if (!item.opaqueArea || item.scissor || item.material->State().depthTest) return false;
+    // Every sample of the view lies inside, so a little beyond its edges is enough.
+    constexpr float Reach = 1.001f;
+    const Matrix4 toClip = viewProjection * item.matrix;
+    std::array<Vector2, 4> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vector4 clip = toClip * Vector4((*item.opaqueArea)[i], 1);
+        // Cut by the near or the far plane, its drawn part is smaller than the corners say.
+        if (!(clip.w > 0) || std::abs(clip.z) > clip.w) return false;
+        corners[i] = Vector2(clip) / clip.w;
+    }
+    float turn = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vector2 edge = corners[(i + 1) % corners.size()] - corners[i];
+        for (const Vector2 viewCorner :
+             {Vector2(-Reach, -Reach), Vector2(-Reach, Reach), Vector2(Reach, Reach), Vector2(Reach, -Reach)}) {
+            const Vector2 towards = viewCorner - corners[i];
+            const float side = edge.x * towards.y - edge.y * towards.x;
+            // All on the same side of every edge, whichever way the corners run on the screen.
+            if (turn == 0) turn = side;
+            if (!(side * turn > 0)) return false;
+        }
+    }
+    return true;
+}
+
 /// The side of a small picture that is a power of two exactly when `side` is.
 int SidesLike(int side) {
     return std::has_single_bit(static_cast<unsigned>(side)) ? 4 : 3;
@@ -332,8 +360,20 @@ void RenderSystem::DrawView(const Camera& camera, RenderTexture& surface, PixelR
                          state.IsTransparent() ? -distance : distance, i});
     }
     std::ranges::sort(order);
+    // The interface may cover the view, as a chat on the phone does: the field behind it need not be drawn.
+    auto first = order.begin();
+    for (auto cover = order.end(); cover != order.begin();) {
+        const DrawItem& item = list[(--cover)->index];
+        if (item.material->State().depthTest) break;
+        if (item.texture != &surface && Hides(item, view.viewProjection)) {
+            first = cover;
+            break;
+        }
+    }
 
-    Material* sky = camera.ClearFlags() == CameraClearFlags::Skybox ? RenderSettings::Skybox().Get() : nullptr;
+    Material* sky = camera.ClearFlags() == CameraClearFlags::Skybox && first == order.begin()
+                        ? RenderSettings::Skybox().Get()
+                        : nullptr;
     Gpu::Pass pass{.target = &surface.CameraTargetOn(painter.Device()),
                    .viewport = viewport,
                    .clearDepth = true,
@@ -344,7 +384,7 @@ void RenderSystem::DrawView(const Camera& camera, RenderTexture& surface, PixelR
     if (sky) painter.Draw({&skyBox, skyBox.PartRange(0), sky});
     // The sky and the background queues are many pixels and few triangles: a software driver can fill them on its other
     // threads while this one works through the rest.
-    auto next = order.begin();
+    auto next = first;
     for (; next != order.end() && next->queue < RenderState().queue; ++next) painter.Draw(list[next->index]);
     painter.Device().Flush();
     for (; next != order.end(); ++next) painter.Draw(list[next->index]);

@@ -1,5 +1,7 @@
 #include "engine/ui/drawing/canvas_batcher.h"
 
+#include "engine/render/texture.h"
+
 namespace Engine {
 namespace {
 
@@ -44,16 +46,16 @@ void CanvasBatcher::Add(const GraphicMesh& graphic, const Placement& placement) 
 
     Paint paint = graphic.paint;
     paint.isInFront |= placement.isInFront;
-    std::vector<std::uint32_t>& indices = batchIndices[FindBatch(paint, placement.sorter, bounds)];
+    const std::size_t batch = FindBatch(paint, placement.sorter, bounds);
     const FieldInk& ink = graphic.ink;
     // All outlines come before all faces, or a letter's outline would cover its neighbour. Squaring the alpha keeps
     // the outline from showing through a fading face.
     if (ink.outlineColor.a > 0) {
         const float alpha = Clamp01(placement.color.a);
         Emit(graphic, placement.toRoot, localClip, ink.outlineColor.WithAlpha(ink.outlineColor.a * alpha * alpha),
-             ink.outlineEdge, indices);
+             ink.outlineEdge, batch);
     }
-    Emit(graphic, placement.toRoot, localClip, placement.color, ink.faceEdge, indices);
+    Emit(graphic, placement.toRoot, localClip, placement.color, ink.faceEdge, batch);
 }
 
 void CanvasBatcher::End() {
@@ -81,9 +83,14 @@ std::size_t CanvasBatcher::FindBatch(const Paint& paint, Canvas* sorter, const R
 }
 
 void CanvasBatcher::Emit(const GraphicMesh& graphic, const Matrix4& toRoot, const std::optional<Rect>& localClip,
-                         Color color, float edge, std::vector<std::uint32_t>& indices) {
+                         Color color, float edge, std::size_t batch) {
     std::vector<Vertex>& vertices = mesh->EditVertices();
+    std::vector<std::uint32_t>& indices = batchIndices[batch];
     Vertex vertex{.color = Color32::From(color), .uv2 = {edge, graphic.ink.valuePerTexel}};
+    // A distance field's edges are soft, whatever its texture holds.
+    const Texture* texture = graphic.paint.texture.Get();
+    const bool isOpaque = vertex.color.a == 255 && !graphic.paint.isDistanceField && (!texture || texture->IsOpaque());
+    std::optional<std::array<Vector3, 4>>& opaqueArea = batches[batch].opaqueArea;
     for (Patch patch : graphic.patches) {
         if (localClip) patch.Clip(*localClip);
         const auto first = static_cast<std::uint32_t>(vertices.size());
@@ -93,6 +100,13 @@ void CanvasBatcher::Emit(const GraphicMesh& graphic, const Matrix4& toRoot, cons
             vertices.push_back(vertex);
             if (i >= 2) indices.insert(indices.end(), {first, first + i - 1, first + i});
         }
+        if (!isOpaque || patch.count != 4) continue;
+        const auto areaOf = [](const std::array<Vector3, 4>& corners) {
+            return glm::length(glm::cross(corners[2] - corners[0], corners[3] - corners[1]));
+        };
+        const std::array corners{vertices[first].position, vertices[first + 1].position, vertices[first + 2].position,
+                                 vertices[first + 3].position};
+        if (!opaqueArea || areaOf(corners) > areaOf(*opaqueArea)) opaqueArea = corners;
     }
 }
 

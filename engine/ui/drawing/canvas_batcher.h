@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -27,6 +28,9 @@ public:
         Canvas* sorter = nullptr;
         Rect bounds;
         IndexRange range;
+        /// The largest of its quadrilaterals that is drawn opaque, in the root canvas's space: see
+        /// `DrawItem::opaqueArea`.
+        std::optional<std::array<Vector3, 4>> opaqueArea;
     };
 
     /// Graphics wholly outside `visibleArea` are left out.
@@ -41,7 +45,7 @@ public:
 private:
     std::size_t FindBatch(const Paint& paint, Canvas* sorter, const Rect& bounds);
     void Emit(const GraphicMesh& graphic, const Matrix4& toRoot, const std::optional<Rect>& localClip, Color color,
-              float edge, std::vector<std::uint32_t>& indices);
+              float edge, std::size_t batch);
 
     AssetRef<Mesh> mesh = MakeAsset<Mesh>();
     std::optional<Rect> visible;

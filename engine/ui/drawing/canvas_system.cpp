@@ -99,7 +99,8 @@ void CanvasSystem::Collect(Canvas& root, const Camera* camera, DrawList& list) {
                         .texture = batch.paint.texture.Get(),
                         .matrix = root.GetTransform()->LocalToWorld(),
                         .sortingOrder = batch.sorter->SortingOrder(),
-                        .sortPosition = (isInWorld ? batch.sorter : &root)->GetTransform()->Position()});
+                        .sortPosition = (isInWorld ? batch.sorter : &root)->GetTransform()->Position(),
+                        .opaqueArea = batch.opaqueArea});
     }
 }
 

@@ -161,5 +161,42 @@ TEST_F(Drawing, ACameraCanvasLiesUnderAFadeAndOutlastsItsCamera) {
     EXPECT_THAT(At(638, -359), Is(Red));
 }
 
+TEST_F(Drawing, APanelThatHidesTheWholeViewLeavesWhatIsBehindItUndrawn) {
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 4; ++i) pixels.insert(pixels.end(), {255, 0, 0, 255});
+    Assets::AddFile("Solid.png", EncodePng({2, 2, 4, pixels}, true));
+    pixels[3] = 0;
+    Assets::AddFile("Holed.png", EncodePng({2, 2, 4, pixels}, true));
+    Spawn(
+        "{position: [0, 0, 3], scale: 10, components: {MeshRenderer: {mesh: Builtin/Quad, material: "
+        "{shader: Shaders/Unlit, properties: {_Color: '#0000FF'}}}}}");
+
+    struct Case {
+        std::string_view panel;
+        bool isInFront = true;
+        bool hides = true;
+    };
+    const Case cases[]{
+        {.panel = "size: 400}, Image: {color: '#FF0000'"},
+        {.panel = "size: 400}, Image: {sprite: Solid"},
+        {.panel = "size: 400}, Image: {color: '#FF0000F0'", .hides = false},
+        {.panel = "size: 400}, Image: {sprite: Holed", .hides = false},
+        {.panel = "size: 50}, Image: {color: '#FF0000'", .hides = false},
+        {.panel = "size: 400, position: [0, 160]}, Image: {color: '#FF0000'", .hides = false},
+        // The scenery in front of it would show.
+        {.panel = "size: 400}, Image: {color: '#FF0000'", .isInFront = false, .hides = false},
+    };
+    for (const Case& each : cases) {
+        const auto view = Spawn(fmt::format(
+            "{{position: [0, 0, 1], scale: 0.01, components: {{RectTransform: , Canvas: {{renderMode: WorldSpace, "
+            "drawInFront: {}}}}}, children: [{{components: {{RectTransform: {{{}}}}}}}]}}",
+            each.isInFront, each.panel));
+        Capture();
+        EXPECT_EQ(Graphics::LastFrame().draws, each.hides ? 1 : 2) << each.panel;
+        if (each.hides) EXPECT_EQ(Count(Red), 200 * 200) << each.panel;
+        Destroy(view);
+    }
+}
+
 }  // namespace
 }  // namespace Engine
