@@ -5,6 +5,8 @@
 #include <memory>
 #include <new>
 
+#include "engine/base/sanitizer.h"
+
 namespace Engine {
 
 /// Memory for the small blocks that a frame steps through: objects, components, their liveness flags and routine
@@ -16,7 +18,7 @@ namespace Engine {
 /// a stale pointer is caught. Like the system's heap it serves the whole process, and holds nothing of a run.
 namespace ObjectHeap {
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef ENGINE_ADDRESS_SANITIZER
 inline constexpr bool IsPooled = false;
 #else
 inline constexpr bool IsPooled = true;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/base/sanitizer.h"
 #include "tests/support/engine_test.h"
 
 using namespace Engine;
@@ -173,7 +174,7 @@ long ResidentKilobytes() {
 }
 
 TEST_F(Content, UnloadingGivesFreedMemoryBackToTheSystem) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef ENGINE_ADDRESS_SANITIZER
     GTEST_SKIP() << "the sanitizers keep freed memory themselves";
 #endif
     // 32 MB in blocks too small for pages of their own, with one in a hundred kept, so that the heap can neither
