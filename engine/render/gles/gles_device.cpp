@@ -87,20 +87,17 @@ public:
         if (area == whole && windowTakesSamples) {
             while (glGetError() != GL_NO_ERROR) {
             }
-            Copy(target.DrawnFramebuffer(), whole, area);
+            Copy(target.DrawnFramebuffer(), 0, whole, area);
             windowTakesSamples = glGetError() == GL_NO_ERROR;
             if (windowTakesSamples) return;
         }
-        Copy(target.ResolvedFramebuffer(), whole, area);
+        Copy(target.ResolvedFramebuffer(), 0, whole, area);
     }
 
     void Copy(Target& source, Target& destination, PixelRect area) override {
-        auto& from = static_cast<GlesTarget&>(source);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, from.ResolvedFramebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GlesTarget&>(destination).BeginDrawing());
-        glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(0, 0, area.width, area.height, area.x, area.y, area.x + area.width, area.y + area.height,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        const GLuint from = static_cast<GlesTarget&>(source).ResolvedFramebuffer();
+        const GLuint to = static_cast<GlesTarget&>(destination).BeginDrawing();
+        Copy(from, to, {0, 0, area.width, area.height}, area);
     }
 
     void Read(Target* source, PixelRect area, std::span<Color32> pixels) override {
@@ -109,9 +106,10 @@ public:
     }
 
 private:
-    static void Copy(GLuint framebuffer, PixelRect from, PixelRect to) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    /// Framebuffer 0 is the window.
+    static void Copy(GLuint source, GLuint destination, PixelRect from, PixelRect to) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
         glDisable(GL_SCISSOR_TEST);
         const bool isStretched = from.width != to.width || from.height != to.height;
         glBlitFramebuffer(0, 0, from.width, from.height, to.x, to.y, to.x + to.width, to.y + to.height,
