@@ -172,7 +172,18 @@ void PlayingSceneController::Initialize() {
     prevGameMode = RunValues().CurrentGameMode();
 }
 
+PlayingSceneController::FieldChangeTurn::FieldChangeTurn(PlayingSceneController& scene)
+    : scene(scene), number(scene.nextFieldChangeTurn++) {
+    scene.fieldChangeTurns.push_back(number);
+}
+
+PlayingSceneController::FieldChangeTurn::~FieldChangeTurn() {
+    std::erase(scene.fieldChangeTurns, number);
+}
+
 Routine PlayingSceneController::InitializeCoroutine(int startSceneNo) {
+    const FieldChangeTurn turn(*this);
+    co_await WaitUntil([&] { return turn.IsServed(); });
     co_await LoadSceneField(startSceneNo);
     co_await NextFrame();
 
@@ -273,6 +284,10 @@ Routine PlayingSceneController::ChangeSceneFieldCoroutine(int sceneNo, float fad
 
 Routine PlayingSceneController::RunFieldChange(int sceneNo, float fadeoutTime, float waitTime, float fadeinTime,
                                                Color color, Callback onFinished) {
+    // Two changes at once would each load a field, and the first would stay in the scene.
+    const FieldChangeTurn turn(*this);
+    co_await WaitUntil([&] { return turn.IsServed(); });
+
     const auto fades = FadeManager::Instance();
     audioAmbientController->StopAmbient(sceneNo, AmbientFadeOutTime);
     if (fadeoutTime >= 0) co_await fades->FadeOut(fadeoutTime, color);

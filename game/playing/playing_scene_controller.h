@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -76,7 +78,8 @@ public:
     void CleanSceneField(bool isMovePlayer);
 
     /// Fades out to `color`, waits, replaces the field, fades in, and starts the new field's first events. Times are
-    /// scaled seconds; a negative fade time skips that fade. Nothing stops two changes from running at once.
+    /// scaled seconds; a negative fade time skips that fade. A change asked for while another runs, or while the visit
+    /// starts, begins once that one has ended, so changes run whole and in the order they were asked for.
     void ChangeSceneField(int sceneNo, float fadeoutTime, float waitTime, float fadeinTime, Engine::Color color,
                           Callback onFinished = {});
     /// The same for a caller that waits. It also returns when the scene is left before the change has ended.
@@ -104,6 +107,22 @@ public:
     void ReleaseSkyboxCache(bool isAll);
 
 private:
+    /// Held by a field change, and by the start of the visit, from its first step to its end. Turns are served in the
+    /// order they were taken, so that one field is live at a time. A routine that ends or is stopped gives its turn up.
+    class FieldChangeTurn {
+    public:
+        explicit FieldChangeTurn(PlayingSceneController& scene);
+        FieldChangeTurn(const FieldChangeTurn&) = delete;
+        FieldChangeTurn& operator=(const FieldChangeTurn&) = delete;
+        ~FieldChangeTurn();
+
+        bool IsServed() const { return scene.fieldChangeTurns.front() == number; }
+
+    private:
+        PlayingSceneController& scene;
+        std::uint64_t number;
+    };
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
@@ -132,6 +151,8 @@ private:
     Engine::Ref<UIGameModeInformation> uiGameModeInformaiton;
     Parameter::GameSceneParameter::GameMode prevGameMode{};
     Engine::Ref<Engine::Transform> pauseMenuTransform;
+    std::deque<std::uint64_t> fieldChangeTurns;  ///< Waiting and running, the running one first.
+    std::uint64_t nextFieldChangeTurn = 0;
 };
 
 }  // namespace Corvalen

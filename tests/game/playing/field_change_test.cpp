@@ -29,6 +29,21 @@ protected:
     static void AddPicture(const std::string& path) {
         Assets::AddFile(path + ".png", EncodePng({1, 1, 4, {0, 0, 0, 255}}, true));
     }
+
+    /// Steps until `isOver`, noting every field that was live and the most that were live at once.
+    void StepWatchingFields(const std::function<bool()>& isOver) {
+        for (int frame = 0; frame < 1000 && !isOver(); ++frame) {
+            Step();
+            const auto live = FindObjectsOfType<Field::FieldController>();
+            mostLiveFields = std::max(mostLiveFields, live.size());
+            for (const auto& field : live)
+                if (std::ranges::find(seenFields, field) == seenFields.end()) seenFields.push_back(field);
+        }
+        EXPECT_TRUE(isOver());
+    }
+
+    std::vector<Ref<Field::FieldController>> seenFields;
+    std::size_t mostLiveFields = 0;
 };
 
 TEST_F(FieldChange, AVisitStartsAsItsSceneNumbersAndPlayModeSay) {
@@ -92,6 +107,50 @@ TEST_F(FieldChange, TheFieldIsReplacedBehindTheFadeAndThePlayerMovesOver) {
     EXPECT_EQ(Screen().a, 0);
     EXPECT_THAT(ThePlayer()->MainCameraRoot()->Position(), IsNear(Vector3(2.95f, 1.5f, 4), 1e-4f));
     EXPECT_THAT(ThePlayer()->MainCameraRoot()->Forward(), IsNear(RightAxis, 1e-4f));
+}
+
+TEST_F(FieldChange, AChangeAskedForDuringAnotherRunsWholeAfterIt) {
+    Enter();
+    for (const int sceneNo : {220, 230, 310}) AddField(sceneNo);
+    std::vector<int> finished;
+
+    TheScene()->ChangeSceneField(220, 0.2f, 0.2f, 0.2f, Color::Black, [&] { finished.push_back(220); });
+    Step(3);
+    TheScene()->ChangeSceneField(230, 0.2f, 0.2f, 0.2f, Color::Black, [&] { finished.push_back(230); });
+    StepWatchingFields([&] { return finished.size() == 2; });
+    EXPECT_EQ(mostLiveFields, 1u) << "fields live at once";
+    EXPECT_EQ(finished, (std::vector{220, 230}));
+    EXPECT_EQ(RunValues().CurrentSceneNo(), 230);
+    EXPECT_EQ(seenFields.size(), 3u) << "210, 220 and 230, one after another";
+    EXPECT_EQ(TheField(), seenFields.back());
+
+    bool isDone = false;
+    TheScene()->ChangeSceneField(310, 0.1f, 0, 0.1f, Color::Black, [&] { isDone = true; });
+    StepWatchingFields([&] { return isDone; });
+    StepSeconds(1);
+    EXPECT_EQ(mostLiveFields, 1u);
+    EXPECT_EQ(finished.size(), 2u) << "each callback runs once";
+    EXPECT_EQ(RunValues().CurrentSceneNo(), 310);
+    EXPECT_EQ(FindObjectsOfType<Field::FieldController>(), (std::vector{TheField()}));
+    EXPECT_TRUE(std::ranges::none_of(seenFields, [](const auto& field) { return field && field != TheField(); }));
+    EXPECT_TRUE(Options().IsEveningPlay());
+    EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+}
+
+TEST_F(FieldChange, AChangeAskedForWhileTheVisitStartsWaitsForTheFirstField) {
+    AddField(210);
+    AddField(220);
+    RunValues().SetCurrentSceneNo(210);
+    const auto scenes = GameSceneManager::Instance();
+    scenes->ChangeScene(Common::GameSceneType::PLAYING);
+    ASSERT_TRUE(StepUntil([&] { return scenes->SceneState() == GameSceneManager::SceneStateType::ENTER_WAIT; }, 10));
+    bool isDone = false;
+    TheScene()->ChangeSceneField(220, -1, 0, -1, Color::Black, [&] { isDone = true; });
+    StepWatchingFields([&] { return isDone; });
+    EXPECT_EQ(mostLiveFields, 1u);
+    EXPECT_EQ(seenFields.size(), 2u);
+    EXPECT_EQ(RunValues().CurrentSceneNo(), 220);
+    EXPECT_TRUE(TheScene()->IsSceneInitialized());
 }
 
 TEST_F(FieldChange, NegativeTimesLeaveTheScreenAloneAndAChoiceOutlastsTheChange) {
