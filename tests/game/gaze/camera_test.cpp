@@ -200,7 +200,13 @@ TEST_F(PhoneCamera, LeavingForTheTitleWhileItComesUpAbandonsTheCamera) {
     StepSeconds(1.2f);
     OpenPauseMenu();
     LeaveForTitle();
-    EXPECT_NE(ThePlayer()->PlayerState(), PlayerState::CameraMode);
+    bool isCameraUp = false;
+    ASSERT_TRUE(StepUntil([&] {
+        if (!ThePlayer()) return true;
+        isCameraUp |= ThePlayer()->IsCameraMode() || ThePlayer()->PlayerState() == PlayerState::CameraMode;
+        return false;
+    }));
+    EXPECT_FALSE(isCameraUp) << "the camera came up while the title was on its way";
 }
 
 TEST_F(GazeTest, FollowerEasesSticksAndKeepsOffTheFloor) {
