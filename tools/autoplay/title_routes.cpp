@@ -18,6 +18,8 @@ namespace {
 
 /// Long enough for a page to come to rest and have its shot taken.
 constexpr float LookingTime = 1.2f;
+/// The share of the list's height that one drag through the credits covers, about its middle.
+constexpr float ScrollingDrag = 0.6f;
 
 /// The window that takes input, once it has opened.
 Ref<Common::ListSelectWindow> ListeningWindow() {
@@ -102,8 +104,13 @@ void VisitFrontPages(Driver& driver) {
 void VisitCredits(Driver& driver) {
     PressAndRead(driver, "PushCreditButton");
     const auto list = FindObjectOfType<ScrollRect>();
-    const Vector2 middle = list->Viewport()->LocalToScreenPoint(list->Viewport()->GetRect().Center()).value();
-    const Vector2 reach(0, Screen::Size().y / 8);
+    // On a tall window the list takes little of the height, so the drag is measured on the list as it shows, and
+    // starts and ends inside it.
+    const RectTransform& viewport = *list->Viewport();
+    const Vector2 bottom = viewport.LocalToScreenPoint(viewport.GetRect().Min()).value();
+    const Vector2 top = viewport.LocalToScreenPoint(viewport.GetRect().Max()).value();
+    const Vector2 middle = (bottom + top) / 2.0f;
+    const Vector2 reach(0, (top.y - bottom.y) * ScrollingDrag / 2);
     while (list->VerticalNormalizedPosition() > 0.001f) {
         const float before = list->VerticalNormalizedPosition();
         driver.Drag(MouseButton::Left, middle - reach, middle + reach, 0.6f);
