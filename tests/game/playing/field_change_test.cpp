@@ -32,14 +32,15 @@ protected:
 
     /// Steps until `isOver`, noting every field that was live and the most that were live at once.
     void StepWatchingFields(const std::function<bool()>& isOver) {
-        for (int frame = 0; frame < 1000 && !isOver(); ++frame) {
-            Step();
-            const auto live = FindObjectsOfType<Field::FieldController>();
-            mostLiveFields = std::max(mostLiveFields, live.size());
-            for (const auto& field : live)
-                if (std::ranges::find(seenFields, field) == seenFields.end()) seenFields.push_back(field);
-        }
-        EXPECT_TRUE(isOver());
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                const auto live = FindObjectsOfType<Field::FieldController>();
+                mostLiveFields = std::max(mostLiveFields, live.size());
+                for (const auto& field : live)
+                    if (std::ranges::find(seenFields, field) == seenFields.end()) seenFields.push_back(field);
+                return isOver();
+            },
+            10));
     }
 
     std::vector<Ref<Field::FieldController>> seenFields;
